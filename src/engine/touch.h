@@ -1,0 +1,51 @@
+// One finger's touch, as the engine delivers it to a node's listener, and the router that delivers it.
+#pragma once
+
+#include "geometry.h"
+
+#include <vector>
+
+namespace engine {
+
+class Group;
+class Node;
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+class TouchRouter;
+
+struct TouchEvent {
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position;  // canvas pixels
+    Vec2 start;     // where this finger came down
+    Node* target = nullptr;
+    TouchRouter* router = nullptr;
+
+    bool ends() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
+    // Sends the later phases of this finger to `node` wherever the finger goes; nullptr releases it.
+    void focus(Node* node) const;
+};
+
+// Delivers one finger at a time: to the focused node, or else to the topmost shown node under the finger whose
+// listener takes it.
+class TouchRouter {
+public:
+    explicit TouchRouter(Group& root) : root(root) {}
+
+    void deliver(TouchPhase phase, Vec2 position);
+    // Ends the touch in progress, if any, as cancelled (a suspend, a scene transition).
+    void cancel();
+    void setFocus(Node* node) { focused = node; }
+    Node* focus() const { return focused; }
+    bool fingerDown() const { return down; }
+
+private:
+    bool send(Node& node, TouchPhase phase, Vec2 position);
+    Group& root;
+    Node* focused = nullptr;
+    Vec2 start;
+    Vec2 last;
+    bool down = false;
+};
+
+}  // namespace engine

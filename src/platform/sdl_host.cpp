@@ -1,0 +1,222 @@
+#include "sdl_host.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace platform {
+
+namespace {
+constexpr auto frameLength = std::chrono::microseconds{1'000'000 / engine::framesPerSecond};
+// A gap longer than this between two frames means the machine slept: the game is suspended for it.
+constexpr auto asleep = std::chrono::seconds{3};
+
+std::string keyName(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        return "back";
+    case SDLK_MENU:
+    case SDLK_APPLICATION:
+        return "menu";
+    default:
+        return {};
+    }
+}
+
+// SDL quietly falls back to drawing nowhere when there is no display; that is only right when asked for.
+bool displayIsReal() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return asked && name == asked;
+}
+}  // namespace
+
+SdlHost::SdlHost(HostOptions chosen) : options(std::move(chosen)), assets(options.assets) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        whyNot = std::string("no display: ") + SDL_GetError();
+        return;
+    }
+    if (!displayIsReal()) {
+        whyNot = "no display: set DISPLAY, or SDL_VIDEODRIVER=offscreen to run unseen";
+        return;
+    }
+    if (TTF_Init() != 0) {
+        whyNot = std::string("cannot start the font renderer: ") + TTF_GetError();
+        return;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    sound = std::make_unique<SdlAudio>(assets);
+}
+
+SdlHost::~SdlHost() {
+    screen.reset();
+    sound.reset();
+    if (window) SDL_DestroyWindow(window);
+    IMG_Quit();
+    if (TTF_WasInit()) TTF_Quit();
+    SDL_Quit();
+}
+
+int SdlHost::screenPixelHeight() const { return options.screen ? static_cast<int>(options.screen->height) : 960; }
+
+std::int64_t SdlHost::wallClock() const {
+    return frozenClock ? *frozenClock : static_cast<std::int64_t>(std::time(nullptr));
+}
+
+void SdlHost::alert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
+                    std::function<void(int)> answer) {
+    pendingAlert = PendingAlert{title, message, buttons, std::move(answer)};
+}
+
+void SdlHost::showPendingAlert() {
+    if (!pendingAlert) return;
+    PendingAlert shown = std::move(*pendingAlert);
+    pendingAlert.reset();
+    std::vector<SDL_MessageBoxButtonData> buttons;
+    for (std::size_t i = 0; i < shown.buttons.size(); ++i)
+        buttons.push_back({0, static_cast<int>(i) + 1, shown.buttons[i].c_str()});
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,
+                                 window,
+                                 shown.title.c_str(),
+                                 shown.message.c_str(),
+                                 static_cast<int>(buttons.size()),
+                                 buttons.data(),
+                                 nullptr};
+    int pressed = 0;
+    if (SDL_ShowMessageBox(&box, &pressed) == 0 && pressed > 0 && shown.answer) shown.answer(pressed);
+}
+
+void SdlHost::suspend(engine::Engine& engine) {
+    if (suspended) return;
+    suspended = true;
+    mouseDown = false;
+    if (sound) sound->pauseAll();
+    engine.suspend();
+}
+
+void SdlHost::resume(engine::Engine& engine) {
+    if (!suspended) return;
+    suspended = false;
+    frozenClock.reset();
+    if (sound) sound->resumeAll();
+    engine.resume();
+}
+
+void SdlHost::handle(const SDL_Event& event, engine::Engine& engine, bool& repaint) {
+    switch (event.type) {
+    case SDL_QUIT:
+        running = false;
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        suspend(engine);
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        resume(engine);
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) suspend(engine);
+        if (event.window.event == SDL_WINDOWEVENT_RESTORED) resume(engine);
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            repaint = true;
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT && !mouseDown) {
+            mouseDown = true;
+            engine.touch(engine::TouchPhase::Began, screen->toCanvas(event.button.x, event.button.y));
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (mouseDown) engine.touch(engine::TouchPhase::Moved, screen->toCanvas(event.motion.x, event.motion.y));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT && mouseDown) {
+            mouseDown = false;
+            engine.touch(engine::TouchPhase::Ended, screen->toCanvas(event.button.x, event.button.y));
+        }
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        const std::string name = keyName(event.key.keysym.sym);
+        if (name.empty() || event.key.repeat) break;
+        const bool up = event.type == SDL_KEYUP;
+        const bool handled = engine.key({up ? engine::KeyEvent::Phase::Up : engine::KeyEvent::Phase::Down, name});
+        // What the phone does with a back key that the game leaves alone: it closes the app.
+        if (up && !handled && name == "back") running = false;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+int SdlHost::run(engine::Engine& engine) {
+    const engine::Size canvas = engine.canvas();
+    int width = 0;
+    int height = 0;
+    if (options.screen) {
+        width = static_cast<int>(options.screen->width);
+        height = static_cast<int>(options.screen->height);
+    } else {
+        // The standard layout in its own proportions, as large as the desktop allows.
+        SDL_Rect usable{0, 0, 640, 960};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        height = std::min(static_cast<int>(canvas.height), usable.h - 60);
+        width = static_cast<int>(height * canvas.width / canvas.height);
+    }
+    window = SDL_CreateWindow("Quobbly", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        std::fprintf(stderr, "quobbly: cannot open a window: %s\n", SDL_GetError());
+        return 1;
+    }
+    if (SDL_Surface* icon = IMG_Load(assets.path("icon.png").string().c_str())) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+    const bool doubled = std::min(width / canvas.width, height / canvas.height) >= 2;
+    screen = std::make_unique<SdlScreen>(window, canvas, assets, options.font, doubled);
+    if (!screen->ready()) return 1;
+
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    auto nextFrame = last;
+    bool repaint = true;
+    while (running) {
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(nextFrame - clock::now());
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<long long>(wait.count(), 1)))) {
+            handle(event, engine, repaint);
+            while (SDL_PollEvent(&event)) handle(event, engine, repaint);
+            showPendingAlert();
+        }
+        const auto now = clock::now();
+        if (now < nextFrame) continue;
+        const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(now - last);
+        last = now;
+        nextFrame = std::max(nextFrame + frameLength, now);
+        if (elapsed > asleep && !suspended) {
+            // The machine slept: the game was suspended from the last frame it saw until now.
+            frozenClock = static_cast<std::int64_t>(std::time(nullptr)) -
+                          std::chrono::duration_cast<std::chrono::seconds>(elapsed).count();
+            suspend(engine);
+            resume(engine);
+        } else if (!suspended) {
+            engine.advance(elapsed);
+        }
+        showPendingAlert();
+        screen->show(engine.frame(), repaint);
+        repaint = false;
+    }
+    return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,75 @@
+// How a level's last move ends it: once, on time, and never under something that would then pour moves into
+// a finished level.
+#include "support/level_player.h"
+
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+
+TEST(MoveEnd, QuickLastMovesEndTheLevelOnce) {
+    auto player = LevelPlayer::inLevel(1, {}, topRow("YYY"));
+    player.topRowMoves(15, 3);  // each move follows the one before within 200 ms
+    player.wait(2s);
+    EXPECT_EQ(player.stored("lives.txt"), "5");
+    EXPECT_EQ(player.ads.fullscreen.fullscreenShows, 1) << "one out-of-moves screen, one advertisement";
+}
+
+TEST(MoveEnd, ALastMoveWithABlastEndsASecondAfterTheChain) {
+    auto player = LevelPlayer::inLevel(1, {{"pwr.txt", "1"}}, topRow("YYY"));
+    player.topRowMoves(14, 3);
+    player.wait(1s);
+    player.dropHoneyOn({2, 1});
+    player.link({{1, 1}, {2, 1}, {3, 1}});
+    player.wait(900ms);
+    EXPECT_FALSE(player.shows("info/winscreen.png"));
+    player.wait(100ms);
+    EXPECT_TRUE(player.shows("info/winscreen.png"));
+}
+
+TEST(MoveEnd, TheEndTestClosesAQuitPopup) {
+    auto player = LevelPlayer::inLevel(1, {}, topRow("YYY"));
+    player.topRowMoves(15, 3);
+    player.back();
+    EXPECT_TRUE(player.shows("homepage/BG.png"));
+    player.wait(1s);
+    EXPECT_FALSE(player.shows("homepage/BG.png"));
+    EXPECT_TRUE(player.shows("images/bears.png"));
+    player.back();
+    EXPECT_FALSE(player.shows("homepage/BG.png")) << "no quit popup over an end screen";
+}
+
+TEST(MoveEnd, UnderAnOverlayTheEndTestWaitsForTheBank) {
+    auto player = LevelPlayer::inLevel(1, {}, topRow("YYY"));
+    player.topRowMoves(15, 3);
+    player.tap(player.movesButton());  // fewer than 5 banked: the extra-moves overlay
+    ASSERT_EQ(player.overlay(), "getapp");
+    player.wait(2s);
+    EXPECT_FALSE(player.shows("images/bears.png"));
+    player.store("moves.txt", "7");  // as bought in the overlay
+    player.engine().scenes().hideOverlay();
+    player.wait(1s);
+    EXPECT_FALSE(player.shows("images/bears.png"));
+    EXPECT_EQ(player.moves(), 7);
+    EXPECT_EQ(player.stored("moves.txt"), "0");
+    EXPECT_EQ(player.stored("lives.txt"), "6");
+}
+
+TEST(MoveEnd, OpeningTheQuitPopupDropsAShownChain) {
+    auto player = LevelPlayer::inLevel(1, {}, topRow("YYY"));
+    player.press(player.at({1, 1}));
+    player.moveTo(player.at({2, 1}));
+    player.moveTo(player.at({3, 1}));
+    player.back();
+    EXPECT_FALSE(player.shows("images/Bear1on.png"));
+    player.tap(player.quitClose());
+    player.wait(1s);
+    EXPECT_EQ(player.moves(), 15);
+    EXPECT_EQ(player.score(), 0);
+}
+
+TEST(MoveEnd, BankedMovesJoinThePlay) {
+    auto player = LevelPlayer::inLevel(1, {{"moves.txt", "12"}});
+    player.tap(player.movesButton());
+    EXPECT_EQ(player.moves(), 20);
+    EXPECT_EQ(player.stored("moves.txt"), "7");
+}

@@ -1,0 +1,86 @@
+#include "engine/engine.h"
+
+#include <gtest/gtest.h>
+
+using engine::TouchPhase;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Touching : testing::Test {
+    engine::Engine engine{{640, 960}};
+    int released = 0;
+    engine::Button* theButton = &engine.stage().add<engine::Button>("play_off.png", "play_on.png",
+                                                                    engine::Size{248, 165}, [this] { ++released; });
+    void SetUp() override { theButton->moveTo({320, 535}); }
+};
+
+TEST_F(Touching, AButtonShowsPressedOnlyWhileItsFingerIsOnItAndActsOnLiftInside) {
+    engine.touch(TouchPhase::Began, {320, 535});
+    EXPECT_EQ(engine.frame().back().source, "play_on.png");
+    engine.touch(TouchPhase::Moved, {600, 900});  // off the button: it lets go of its pressed look
+    EXPECT_EQ(engine.frame().back().source, "play_off.png");
+    engine.touch(TouchPhase::Ended, {600, 900});
+    EXPECT_EQ(released, 0);
+
+    engine.touch(TouchPhase::Began, {300, 500});
+    engine.touch(TouchPhase::Moved, {600, 900});
+    engine.touch(TouchPhase::Moved, {330, 540});
+    engine.touch(TouchPhase::Ended, {330, 540});
+    EXPECT_EQ(released, 1);
+}
+
+TEST_F(Touching, AFingerThatBeganElsewhereDoesNotPressTheButton) {
+    engine.touch(TouchPhase::Began, {20, 20});
+    engine.touch(TouchPhase::Moved, {320, 535});
+    engine.touch(TouchPhase::Ended, {320, 535});
+    EXPECT_EQ(released, 0);
+}
+
+TEST_F(Touching, ADisabledButtonLetsTheTouchThroughToWhatLiesBeneath) {
+    int beneath = 0;
+    auto& back = engine.stage().add<engine::Rectangle>(engine::Size{640, 960}, engine::Color{0, 0, 0, 1});
+    back.moveTo({320, 480});
+    back.setTouchListener([&](const engine::TouchEvent& event) {
+        beneath += event.phase == TouchPhase::Began;
+        return true;
+    });
+    back.toBack();
+    theButton->setEnabled(false);
+    engine.touch(TouchPhase::Began, {320, 535});
+    engine.touch(TouchPhase::Ended, {320, 535});
+    EXPECT_EQ(beneath, 1);
+    EXPECT_EQ(released, 0);
+}
+
+TEST_F(Touching, HiddenNodesAndPlainPicturesTakeNoTouch) {
+    int beneath = 0;
+    auto& back = engine.stage().add<engine::Rectangle>(engine::Size{640, 960}, engine::Color{0, 0, 0, 1});
+    back.moveTo({320, 480});
+    back.setTouchListener([&](const engine::TouchEvent&) { return ++beneath, true; });
+    back.toBack();
+    auto& picture = engine.stage().add<engine::Image>("help/help1.png", engine::Size{640, 960});
+    picture.moveTo({320, 480});
+    theButton->visible = false;
+    engine.touch(TouchPhase::Began, {320, 535});
+    EXPECT_EQ(beneath, 1);
+    EXPECT_EQ(released, 0);
+}
+
+TEST_F(Touching, ASuspendCancelsTheTouchInProgress) {
+    engine.touch(TouchPhase::Began, {320, 535});
+    engine.suspend();
+    engine.resume();
+    EXPECT_FALSE(theButton->pressed());
+    engine.touch(TouchPhase::Ended, {320, 535});
+    EXPECT_EQ(released, 0);
+}
+
+TEST_F(Touching, AHandlerMayRemoveItsOwnButton) {
+    theButton->onRelease = [this] { theButton->removeSelf(); };
+    engine.touch(TouchPhase::Began, {320, 535});
+    engine.touch(TouchPhase::Ended, {320, 535});
+    EXPECT_TRUE(engine.stage().children().empty());
+}
+
+}  // namespace
