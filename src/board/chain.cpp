@@ -12,6 +12,7 @@ bool filled(engine::Vec2 point) { return point.x != 0 && point.y != 0; }
 Link::Link(engine::Vec2 midpoint, double turn)
     : engine::Animation(linkFrames, {30, 105}), midpoint(midpoint), turn(turn) {
     speed = 0.15;
+    rotation = turn;
     moveTo(midpoint);
     play();
 }

@@ -55,7 +55,8 @@ void Animation::draw(const Placement& at, Frame& frame) const {
                      .source = file(),
                      .centre = at.offset,
                      .size = {frameSize.width * at.xScale, frameSize.height * at.yScale},
-                     .color = {1, 1, 1, at.alpha}});
+                     .color = {1, 1, 1, at.alpha},
+                     .rotation = rotation});
 }
 
 }  // namespace engine

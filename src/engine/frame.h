@@ -14,10 +14,11 @@ struct Sprite {
     Kind kind = Kind::Image;
     std::string source;  // the image's file, or the text itself
     Vec2 centre;
-    Size size;        // on the canvas, scale included; for text, height is the font size
-    Color color;      // a rectangle's fill, a text's colour; alpha multiplied by every parent's
-    Color highlight;  // embossed text only
-    Color shadow;     // embossed text only
+    Size size;            // on the canvas, scale included; for text, height is the font size
+    Color color;          // a rectangle's fill, a text's colour; alpha multiplied by every parent's
+    Color highlight;      // embossed text only
+    Color shadow;         // embossed text only
+    double rotation = 0;  // degrees clockwise about the centre
     friend bool operator==(const Sprite&, const Sprite&) = default;
 };
 

@@ -11,7 +11,8 @@ void Image::draw(const Placement& at, Frame& frame) const {
                      .source = file,
                      .centre = at.offset,
                      .size = scaled(imageSize, at),
-                     .color = {1, 1, 1, at.alpha}});
+                     .color = {1, 1, 1, at.alpha},
+                     .rotation = rotation});
 }
 
 void Rectangle::draw(const Placement& at, Frame& frame) const {

@@ -38,6 +38,9 @@ public:
     double yScale = 1;
     float alpha = 1;
     bool visible = true;
+    // Degrees clockwise about the node's own centre. It turns what the node itself draws: a group does not
+    // turn what it holds.
+    double rotation = 0;
 
     void moveTo(Vec2 point) {
         x = point.x;

@@ -131,7 +131,7 @@ void SdlScreen::show(const engine::Frame& frame, bool force) {
         case engine::Sprite::Kind::Image:
             if (SDL_Texture* texture = picture(sprite.source)) {
                 SDL_SetTextureAlphaMod(texture, channel(sprite.color.a));
-                SDL_RenderCopyF(renderer, texture, nullptr, &to);
+                SDL_RenderCopyExF(renderer, texture, nullptr, &to, sprite.rotation, nullptr, SDL_FLIP_NONE);
             }
             break;
         case engine::Sprite::Kind::Rect:
