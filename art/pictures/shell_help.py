@@ -32,20 +32,33 @@ def cell(d, x, y, s, kind="plain"):
         g = d.linear([(0, "#f7e3bf"), (1, "#e8c891")], 0, 0, 0, 1)
         out += rect(x + 2, y + 2, s - 4, s - 4, rx=s * 0.16, fill=g, stroke="#c49a5e", stroke_width=2)
     else:
-        g = d.linear([(0, "#8fd0f5"), (1, "#3a8ed0")], 0, 0, 1, 1)
-        out += rect(x + 2, y + 2, s - 4, s - 4, rx=s * 0.16, fill=g, stroke="#1d4f7a", stroke_width=3.5)
-        out += rect(x + 7, y + 7, s - 14, s - 14, rx=s * 0.12, fill="none", stroke="#ffffff",
-                    stroke_width=3, stroke_opacity=0.6)
-        for cx, cy in ((x + 9, y + 9), (x + s - 9, y + 9), (x + 9, y + s - 9), (x + s - 9, y + s - 9)):
-            out += circle(cx, cy, 4, fill="#e8f6ff", stroke="#1d4f7a", stroke_width=2)
-        if kind == "cracked":
-            out += path("M %s %s L %s %s L %s %s L %s %s L %s %s" % (
-                f(x + s * 0.2), f(y + 4), f(x + s * 0.38), f(y + s * 0.38), f(x + s * 0.3), f(y + s * 0.55),
-                f(x + s * 0.55), f(y + s * 0.78), f(x + s * 0.5), f(y + s - 4)),
-                fill="none", stroke="#143a5a", stroke_width=3.5, stroke_linejoin="round")
-            out += path("M %s %s L %s %s L %s %s" % (f(x + s * 0.38), f(y + s * 0.38), f(x + s * 0.7),
-                                                     f(y + s * 0.3), f(x + s - 4), f(y + s * 0.42)),
-                        fill="none", stroke="#143a5a", stroke_width=3, stroke_linejoin="round")
+        cracked = kind == "cracked"
+        top, bot = ("#d6a060", "#a8733a") if cracked else ("#ffd860", "#e09a18")
+        g = d.linear([(0, top), (1, bot)], 0, 0, 1, 1)
+        edge = "#6b3a10"
+        if cracked:
+            c = s * 0.16
+            shape = "M %s %s L %s %s L %s %s L %s %s L %s %s L %s %s L %s %s Z" % (
+                f(x + 2), f(y + 2), f(x + s - 2 - c), f(y + 2), f(x + s - 2), f(y + 2 + c), f(x + s - 2), f(y + s - 2),
+                f(x + 2 + c), f(y + s - 2), f(x + 2), f(y + s - 2 - c * 0.6), f(x + 2), f(y + 2))
+            out += path(shape, fill=g, stroke=edge, stroke_width=3.5, stroke_linejoin="round")
+        else:
+            out += rect(x + 2, y + 2, s - 4, s - 4, rx=s * 0.14, fill=g, stroke=edge, stroke_width=3.5)
+        out += rect(x + s * 0.2, y + s * 0.2, s * 0.6, s * 0.6, rx=s * 0.08, fill="#000", opacity=0.08,
+                    stroke=edge, stroke_opacity=0.35, stroke_width=2)
+        rivets = [(x + 10, y + 10), (x + s - 10, y + s - 10)] if cracked else \
+            [(x + 10, y + 10), (x + s - 10, y + 10), (x + 10, y + s - 10), (x + s - 10, y + s - 10)]
+        for cx, cy in rivets:
+            out += circle(cx, cy, 5, fill="#ffe680" if not cracked else "#c89a50", stroke=edge, stroke_width=2)
+        if cracked:
+            out += path("M %s %s L %s %s L %s %s L %s %s" % (
+                f(x + s * 0.45), f(y + 3), f(x + s * 0.5), f(y + s * 0.2), f(x + s * 0.42), f(y + s * 0.32),
+                f(x + s * 0.5), f(y + s * 0.45)), fill="none", stroke=edge, stroke_width=3, stroke_linejoin="round")
+            out += path("M %s %s L %s %s L %s %s" % (f(x + 3), f(y + s * 0.55), f(x + s * 0.16), f(y + s * 0.6),
+                                                     f(x + s * 0.24), f(y + s * 0.7)),
+                        fill="none", stroke=edge, stroke_width=3, stroke_linejoin="round")
+            out += path("M %s %s L %s %s" % (f(x + s * 0.62), f(y + s - 3), f(x + s * 0.58), f(y + s * 0.82)),
+                        fill="none", stroke=edge, stroke_width=3)
     return out
 
 
@@ -202,9 +215,7 @@ def page2():
     d.add(group(path(drop, fill=dg, stroke="#8a4a00", stroke_width=4), opacity=0.45,
                 transform="translate(290 %s) scale(0.8)" % f(hy - 4)))
     d.add(B.bear(d, 4, 396, hy + 10, 80))
-    d.add(group(path(drop, fill=dg, stroke="#8a4a00", stroke_width=4) + ellipse(-6, 2, 4, 7, fill="#fff", opacity=0.7),
-                transform="translate(388 %s) rotate(10)" % f(hy - 34),
-                filter=d.shadow(blur=2, dx=2, dy=3, opacity=0.35)))
+    d.add(POT.honey(d, 392, hy - 36, 40, bright=True))
     d.add(caption(d, "Tap the honey,", 536, 262, 28))
     d.add(caption(d, "drag its drop", 536, 300, 28))
     d.add(caption(d, "onto a bear", 536, 338, 28))
@@ -214,8 +225,8 @@ def page2():
     bx, by = 70, 418
     d.add(board(d, bx, by, 5, 5, s))
     glow = "#ffd84a"
-    d.add(rect(bx, by + 2 * s + 3, 5 * s, s - 6, rx=12, fill=glow, opacity=0.75))
-    d.add(rect(bx + 2 * s + 3, by, s - 6, 5 * s, rx=12, fill=glow, opacity=0.75))
+    for rx_, ry_, rw, rh in ((bx - 2, by + 2 * s + 1, 5 * s + 4, s - 2), (bx + 2 * s + 1, by - 2, s - 2, 5 * s + 4)):
+        d.add(rect(rx_, ry_, rw, rh, rx=14, fill=glow, opacity=0.85, stroke="#ffffff", stroke_width=3))
     kinds = [1, 3, 2, 5, 4]
     for r in range(5):
         for c in range(5):
@@ -236,7 +247,7 @@ def page2():
     for ang in (20, 110, 200, 290):
         a = math.radians(ang)
         x, y = 404 + math.cos(a) * 40, ty + 48 + math.sin(a) * 40
-        d.add(path("M %s %s l 10 -4 l -2 10 Z" % (f(x), f(y)), fill="#8fd0f5", stroke="#1d4f7a", stroke_width=2))
+        d.add(path("M %s %s l 10 -4 l -2 10 Z" % (f(x), f(y)), fill="#f0b040", stroke="#6b3a10", stroke_width=2))
     d.add(POT.sparkle(404, ty + 48, 12))
     d.add(caption(d, "Tiles take", 540, 682, 32))
     d.add(caption(d, "two hits", 540, 724, 32))
