@@ -51,7 +51,13 @@ int main(int argc, char** argv) {
     options.add_option("--data-dir", dataDir, "Where progress is kept (default: the user's data folder)");
     options.add_flag("--ads", serveAds, "Show stand-in advertisements made from the game's own art");
     options.set_version_flag("--version", "quobbly 1.0.0");
-    CLI11_PARSE(options, argc, argv);
+    try {
+        options.parse(argc, argv);
+    } catch (const CLI::Success& done) {
+        return options.exit(done);  // --help or --version
+    } catch (const CLI::ParseError& error) {
+        return fail(std::string(error.what()) + " (see --help)");
+    }
 
     platform::HostOptions host;
     host.platformName = platformName;

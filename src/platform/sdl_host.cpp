@@ -178,7 +178,7 @@ int SdlHost::run(engine::Engine& engine) {
         std::fprintf(stderr, "quobbly: cannot open a window: %s\n", SDL_GetError());
         return 1;
     }
-    if (SDL_Surface* icon = IMG_Load(assets.path("icon.png").string().c_str())) {
+    if (SDL_Surface* icon = IMG_Load(assets.path("icon@2x.png").string().c_str())) {
         SDL_SetWindowIcon(window, icon);
         SDL_FreeSurface(icon);
     }
