@@ -11,7 +11,7 @@ std::int64_t stock(const shell::Store& store, const char* key) { return shell::c
 bool exchange(const shell::Store& store, const Exchange& offer) {
     if (stock(store, "coin.txt") < offer.cost) return false;
     // The goods are written before the coins.
-    store.updateFile(offer.goods, stock(store, offer.goods) + offer.pack);
+    store.updateFile(offer.goods, shell::grown(stock(store, offer.goods), offer.pack));
     store.updateFile("coin.txt", stock(store, "coin.txt") - offer.cost);
     return true;
 }

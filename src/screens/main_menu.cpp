@@ -6,6 +6,8 @@
 
 #include "engine/image.h"
 
+#include <cstdio>
+
 namespace screens {
 
 using namespace std::chrono_literals;
@@ -102,5 +104,7 @@ void MainMenu::exit() {
     menukey.reset();
     visit.renew();
 }
+
+void MainMenu::destroy() { std::fprintf(stderr, "quobbly: main menu removed\n"); }
 
 }  // namespace screens

@@ -22,6 +22,7 @@ public:
     explicit MainMenu(shell::Services& services) : services(services) {}
     void create(engine::Group& view) override;
     void exit() override;
+    void destroy() override;
 
 private:
     void setup();

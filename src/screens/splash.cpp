@@ -2,6 +2,8 @@
 
 #include "engine/image.h"
 
+#include <cstdio>
+
 namespace screens {
 
 using namespace std::chrono_literals;
@@ -26,5 +28,7 @@ void Splash::create(engine::Group& view) {
         services.engine.scenes().gotoScene(services.display.scene("menu-scene"), {engine::Effect::Fade, 300ms});
     });
 }
+
+void Splash::destroy() { std::fprintf(stderr, "quobbly: splash removed\n"); }
 
 }  // namespace screens

@@ -11,6 +11,7 @@ class Splash : public engine::Scene {
 public:
     explicit Splash(shell::Services& services) : services(services) {}
     void create(engine::Group& view) override;
+    void destroy() override;
 
 private:
     shell::Services& services;

@@ -2,7 +2,9 @@
 
 #include "number.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace shell {
 
@@ -18,7 +20,18 @@ LivesTimer::LivesTimer(engine::Engine& engine, const Store& store, engine::Devic
 // A lives value that is not a number, or below 0, counts as none: the countdown runs and a grant repairs it.
 std::int64_t LivesTimer::lives() const { return countOf(store.top().getFile("lives.txt")); }
 
-std::int64_t LivesTimer::clockKey(const char* key) const { return store.top().number(key).value_or(0); }
+namespace {
+// Epoch seconds a hundred thousand years out: any clock value beyond, or below 0, is as good as none, and
+// keeping to this range keeps every sum of clock values far from overflowing.
+constexpr std::int64_t latestClock = 3'000'000'000'000;
+
+std::int64_t clockValue(std::string_view text) {
+    const std::int64_t value = wholeNumber(text).value_or(0);
+    return value < 0 || value > latestClock ? 0 : value;
+}
+}  // namespace
+
+std::int64_t LivesTimer::clockKey(const char* key) const { return clockValue(store.top().getFile(key)); }
 
 void LivesTimer::writeCount() const {
     store.updateFile("minutes.txt", minval);
@@ -40,7 +53,9 @@ void LivesTimer::zeroClock() {
 }
 
 void LivesTimer::addlifefn() {
-    std::int64_t granted = lives() + 1;
+    // Lives beyond the most a player can hold count as the most; a stored number too large to add to must not
+    // overflow.
+    std::int64_t granted = std::min<std::int64_t>(lives(), maxLives) + 1;
     if (granted >= maxLives) {
         granted = maxLives;
         for (const auto id : tmrcatchup) engine.timers().cancel(id);
@@ -142,12 +157,11 @@ void LivesTimer::suspendresumefn(engine::SystemEvent event) {
         currenttime1 = device.wallClock();
         return;
     }
-    // A resume without a suspend before it has no span to add.
-    if (!currenttime1) return;
+    // A resume without a suspend before it has no span to add, though the countdown still takes up its clock.
     const std::int64_t currenttime2 = device.wallClock();
-    const std::int64_t away = currenttime2 - *currenttime1;
+    const std::int64_t away = currenttime1 ? currenttime2 - *currenttime1 : 0;
     currenttime1.reset();
-    const std::int64_t clock = wholeNumber(store.top1().getFile("currenttime.txt")).value_or(0);
+    const std::int64_t clock = clockValue(store.top1().getFile("currenttime.txt"));
     store.updateFile("currenttime.txt", clock + away);
     engine.timers().after(life, 10ms, [this] { timerfn1(); });
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace shell {
 
@@ -21,5 +22,10 @@ std::optional<std::int64_t> wholeNumber(std::string_view text) {
 }
 
 std::int64_t countOf(std::string_view text) { return std::max<std::int64_t>(wholeNumber(text).value_or(0), 0); }
+
+std::int64_t grown(std::int64_t count, std::int64_t more) {
+    std::int64_t sum = 0;
+    return __builtin_add_overflow(count, more, &sum) ? std::numeric_limits<std::int64_t>::max() : sum;
+}
 
 }  // namespace shell

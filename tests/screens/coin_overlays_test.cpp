@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace testing_support;
@@ -62,6 +64,17 @@ TEST(ExtraMovesOverlay, BelowTheirPriceTheGoodsAreRefused) {
     player.tap(extraMoves(false).moves);
     EXPECT_EQ(player.stored("coin.txt"), "49");
     EXPECT_EQ(player.stored("moves.txt"), "5");
+}
+
+TEST(ExtraMovesOverlay, AStockTooLargeToGrowStaysAtTheLargestCount) {
+    const std::string largest = std::to_string(std::numeric_limits<std::int64_t>::max());
+    Player player{{.stored = {{"coin.txt", "400"}, {"pwr.txt", largest}, {"moves.txt", largest}}}};
+    openOver(player, "getapp");
+    player.tap(extraMoves(false).powerUps);
+    player.tap(extraMoves(false).moves);
+    EXPECT_EQ(player.stored("pwr.txt"), largest);
+    EXPECT_EQ(player.stored("moves.txt"), largest);
+    EXPECT_EQ(player.stored("coin.txt"), "50");
 }
 
 TEST(PowerUpOverlay, ClosesItselfAfterAnExchangeAndSilentlyByItsButton) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 namespace {
 
@@ -194,6 +195,32 @@ TEST_F(Lives, AResumeWithoutASuspendAddsNoTime) {
     pass(20ms);
     EXPECT_EQ(stored("currenttime.txt"), clock);
     EXPECT_EQ(stored("lives.txt"), "4");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LivesFromDamagedKeys, NumbersAtTheEdgesOfWhatFitsNeitherOverflowNorStopTheTimer) {
+    const std::string largest = std::to_string(std::numeric_limits<std::int64_t>::max());
+    const std::string smallest = std::to_string(std::numeric_limits<std::int64_t>::min());
+    struct Case {
+        std::string lives, currenttime, nexttime;
+    };
+    for (const auto& [lives, currenttime, nexttime] :
+         {Case{"2", "0", smallest}, Case{largest, "0", "1"}, Case{"2", largest, largest}, Case{"3", smallest, "-5"}}) {
+        Phone phone;
+        phone.put("lives.txt", lives);
+        phone.put("currenttime.txt", currenttime);
+        phone.put("nexttime.txt", nexttime);
+        phone.timer.timerfn();
+        phone.timer.listenForSuspendResume();
+        phone.engine.suspend();
+        phone.device.clock += 10s;
+        phone.engine.resume();
+        phone.pass(301s);  // the sanitizers stop the test at the first overflow
+        EXPECT_TRUE(phone.stored("lives.txt") == "6" || phone.timer.ticking()) << lives << " " << nexttime;
+    }
 }
 
 }  // namespace
