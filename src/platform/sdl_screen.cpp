@@ -72,6 +72,7 @@ SDL_Texture* SdlScreen::text(const std::string& shown, int pixelSize, engine::Co
     const auto key = std::make_tuple(shown, pixelSize, packed(color));
     const auto found = texts.find(key);
     if (found != texts.end()) {
+        found->second.lastDrawn = draws;
         width = found->second.width;
         height = found->second.height;
         return found->second.texture;
@@ -85,7 +86,7 @@ SDL_Texture* SdlScreen::text(const std::string& shown, int pixelSize, engine::Co
     width = surface->w;
     height = surface->h;
     SDL_FreeSurface(surface);
-    if (texture) texts[key] = {texture, width, height};
+    if (texture) texts[key] = {texture, width, height, draws};
     return texture;
 }
 
@@ -110,6 +111,16 @@ void SdlScreen::drawText(const engine::Sprite& sprite, double xScale, double ySc
         layer(sprite.shadow, offset, offset);
     }
     layer(sprite.color, 0, 0);
+}
+
+void SdlScreen::forgetOldTexts() {
+    constexpr std::size_t plenty = 256;
+    if (texts.size() < plenty) return;
+    std::erase_if(texts, [this](auto& entry) {
+        if (entry.second.lastDrawn == draws) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
 }
 
 void SdlScreen::show(const engine::Frame& frame, bool force) {
@@ -146,6 +157,8 @@ void SdlScreen::show(const engine::Frame& frame, bool force) {
         }
     }
     SDL_RenderPresent(renderer);
+    forgetOldTexts();
+    ++draws;
     lastFrame = frame;
     drawnOnce = true;
 }

@@ -54,7 +54,11 @@ private:
         SDL_Texture* texture;
         int width;
         int height;
+        long long lastDrawn;
     };
+    // Scores and countdowns make new texts all the time; those not on screen go once there are many.
+    void forgetOldTexts();
+    long long draws = 0;
     std::map<std::tuple<std::string, int, std::uint32_t>, CachedText> texts;
 };
 
