@@ -19,7 +19,10 @@ void Clearing::clear() {
     endTest.reset();
     score();
     chain.emptyBookkeeping();
-    tiles.hitMarked(board);
+    if (const int layers = tiles.hitMarked(board); layers > 0) {
+        play.score += obstacleHitBonus * layers;
+        play.showScore();
+    }
     fall();
     dirty = true;
     ++refreshesPending;

@@ -23,8 +23,10 @@ LevelAttempt::LevelAttempt(shell::Services& services, engine::Group& sceneView, 
       root(sceneView.add<engine::Group>()),
       view(root.add<engine::Group>()),
       highlights(root.add<engine::Group>()),
+      breaks(root.add<engine::Group>()),
       popups(root.add<engine::Group>()),
-      tiles(level.obstacleCells) {}
+      tiles(level.obstacleCells, breaks,
+            services.assets.imageSize("info/broke1.png").value_or(engine::Size{110, 110})) {}
 
 void LevelAttempt::retire() {
     life.renew();
@@ -97,7 +99,6 @@ void LevelAttempt::makeHud() {
                              services.sound.clickfn();
                              openQuit();
                          });
-    homeButton->id = layout.homeButtonName;
     homeButton->setEnabled(false);
 }
 

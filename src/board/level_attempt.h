@@ -39,6 +39,8 @@ public:
     void build();
     // Ends every timer and tween of the attempt and takes its screen away.
     void retire();
+    // Cancels every timer and tween of the attempt, leaving its screen as it stands.
+    void stopScheduled() { life.renew(); }
 
     void overlayOpened();
     void overlayClosed();
@@ -78,7 +80,8 @@ private:
     engine::Group& root;
     engine::Group& view;        // the level screen itself
     engine::Group& highlights;  // above the level screen: the chain's highlighted pieces
-    engine::Group& popups;      // above everything: popups and end screens
+    engine::Group& breaks;      // above the chain: the tiles breaking
+    engine::Group& popups;      // above everything play adds: popups and end screens
 
     PlayState playState;
     PopupState popupState = PopupState::None;

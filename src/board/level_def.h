@@ -34,8 +34,24 @@ struct LevelDef {
     std::array<int, 3> winPotY{350, 330, 350};
     int levelNumberOffsetX = 55;
     // The obstacle tiles of the later levels; a level without tiles leaves these empty.
-    std::vector<Cell> obstacleCells;
-    std::array<std::optional<int>, 10> firstPotHitGates{};
+    std::vector<Cell> obstacleCells;                        // in index order: tile 1 first
+    std::array<std::optional<int>, 10> firstPotHitGates{};  // layers broken, for frames 10 down to 1
+
+    int obstacleCount() const { return static_cast<int>(obstacleCells.size()); }
+};
+
+// The two burst buttons of the information popup, which a level with tiles makes smaller to fit its banner.
+struct InfoBursts {
+    engine::Size unlockedSize;
+    double unlockedY;
+    engine::Size lockedSize;
+    double lockedY;
+};
+
+// The tile banner of the information popup and the level's tile count written on it.
+struct InfoTileBanner {
+    engine::Vec2 banner;
+    engine::Vec2 count;
 };
 
 // Where the two layouts of the level screen differ. There are exactly two: standardLayout() and tallLayout().
@@ -52,7 +68,6 @@ struct LayoutDef {
     std::string powerIconLocked = "powerups/powerup_locked.png";
     engine::Size powerIconSize{52, 52};
     engine::Vec2 powerIconCentre{605, 926};
-    std::string homeButtonName;
     std::string homeButtonImage;
     std::string homeButtonPressed;
     engine::Size homeButtonSize{60, 60};
@@ -62,17 +77,19 @@ struct LayoutDef {
     std::string infoBackground;
     std::array<double, 3> infoPotY{154, 144, 154};
     std::array<double, 3> infoButtonsY{610, 610, 830};  // powup, powup1, Play
-    std::array<double, 3> infoTextsY{50, 260, 380};     // number, target, best score
+    InfoBursts infoTileButtons{{120, 120}, 590, {140, 140}, 595};
+    InfoTileBanner infoTileBanner{{320, 700}, {300, 695}};
+    std::array<double, 3> infoTextsY{50, 260, 380};  // number, target, best score
     engine::Size infoCloseSize{100, 100};
     engine::Vec2 infoCloseCentre{550, 70};
     std::string winBackground;
     std::array<double, 2> winTextsY{82, 520};
     double winButtonsY = 840;
-    std::string winHomeButton;
     std::string loseBackground;
     // score bar, score, second bar, its text, picture, home and replay, buy
     std::array<double, 7> loseLayoutY{355, 360, 420, 425, 570, 860, 730};
-    std::string loseHomeButton;
+    // A level with tiles shows its tile bar, so the score bar and the score stand higher.
+    std::array<double, 2> loseTileLevelScoreY{320, 325};
     std::array<double, 3> losePotY{220, 200, 220};
     // Over the out-of-moves screen an overlay leaves the tall layout's home button enabled.
     bool loseHomeLockedUnderOverlay = true;

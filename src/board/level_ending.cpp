@@ -7,6 +7,9 @@
 #include "shell/number.h"
 #include "shell/sound.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace board {
 
 using namespace std::chrono_literals;
@@ -27,6 +30,7 @@ void LevelAttempt::endTest() {
     if (quitPopup) {
         quitPopup->remove();
         quitPopup.reset();
+        movesbtn->setEnabled(true);
     }
     homeButton->setEnabled(false);
     honey->removeIconListener();
@@ -62,8 +66,10 @@ void LevelAttempt::outOfMoves() {
     }
     playState.touchEnabled = false;
     popupState = PopupState::OutOfMoves;
+    std::optional<TileTally> tally;
+    if (tiles.count() > 0) tally = TileTally{tiles.broken(), tiles.count()};
     loseScreen = std::make_unique<OutOfMovesScreen>(
-        popups, layout, services.display.canvas, playState.score, meter->step(),
+        popups, layout, services.display.canvas, playState.score, meter->step(), tally,
         OutOfMovesScreen::Actions{[this] { endScreenHome(); }, [this] { replayPressed(); }, [this] { buyMoves(); }});
     services.ads.showFullScreenAd();
 }
@@ -145,7 +151,8 @@ void LevelAttempt::overlayClosed() {
     case PopupState::Playing: {
         const std::int64_t banked = shell::countOf(store.top1().getFile("moves.txt"));
         if (banked >= continueMoves) {
-            playState.movesLeft += static_cast<int>(banked);
+            playState.movesLeft +=
+                static_cast<int>(std::min<std::int64_t>(banked, std::numeric_limits<int>::max() - playState.movesLeft));
             playState.showMoves();
             store.updateFile("moves.txt", 0);
         }

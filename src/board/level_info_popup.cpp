@@ -22,10 +22,19 @@ LevelInfoPopup::LevelInfoPopup(engine::Group& layer, const shell::Store& store, 
     const auto pots = ratingPots(shell::wholeNumber(store.top1().getFile(level.winKey)));
     for (std::size_t k = 0; k < 3; ++k) picture(group, pots[k], {100, 100}, {infoPotX[k], layout.infoPotY[k]});
 
-    powup = &button(group, "info/burstout.png", "info/burstout.png", {170, 170}, {320, layout.infoButtonsY[0]}, {});
-    powup1 = &button(group, "info/burstout_locked.png", "info/burstout_locked.png", {170, 170},
-                     {320, layout.infoButtonsY[1]}, actions.powerShop);
+    // A level with tiles makes its bursts smaller, to leave room for the banner that counts the tiles.
+    const bool tiles = level.obstacleCount() > 0;
+    const InfoBursts bursts = tiles
+                                  ? layout.infoTileButtons
+                                  : InfoBursts{{170, 170}, layout.infoButtonsY[0], {170, 170}, layout.infoButtonsY[1]};
+    powup = &button(group, "info/burstout.png", "info/burstout.png", bursts.unlockedSize, {320, bursts.unlockedY}, {});
+    powup1 = &button(group, "info/burstout_locked.png", "info/burstout_locked.png", bursts.lockedSize,
+                     {320, bursts.lockedY}, actions.powerShop);
     showBurst(shell::countOf(store.top1().getFile("pwr.txt")));
+    if (tiles) {
+        picture(group, "images/clear.png", {483, 44}, layout.infoTileBanner.banner);
+        embossedText(group, std::to_string(level.obstacleCount()), 60, white, layout.infoTileBanner.count);
+    }
 
     poweup = &button(group, "info/iphone4_playbutton.png", "info/iphone4_playbutton_on.png", playButtonSize,
                      {320, layout.infoButtonsY[2]}, actions.play);

@@ -1,5 +1,5 @@
 // The popup over every newly built board: the level's number, its target, the best score and rating, the
-// power-up burst, Play and close. It holds the controls until Play.
+// power-up burst, the number of tiles in a level with tiles, Play and close. It holds the controls until Play.
 #pragma once
 
 #include "board/level_def.h"

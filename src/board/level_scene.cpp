@@ -35,6 +35,8 @@ void LevelScene::replay() {
 void LevelScene::exit() {
     if (keyListener) services.engine.keys().remove(*keyListener);
     keyListener.reset();
+    // The slide to the map takes a while; nothing of the attempt may act in it, such as a pending end test.
+    if (attempt) attempt->stopScheduled();
 }
 
 void LevelScene::destroy() {

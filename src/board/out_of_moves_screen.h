@@ -1,5 +1,5 @@
-// The screen over the board when the moves ran out below the goal: the score, the meter's first pot, and the
-// buttons home, replay and buy (5 more moves).
+// The screen over the board when the moves ran out short of a win: the score, in a level with tiles the tiles
+// broken out of all, the meter's first pot, and the buttons home, replay and buy (5 more moves).
 #pragma once
 
 #include "board/level_def.h"
@@ -9,8 +9,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace board {
+
+// The tiles of a level that have taken both their hits, out of all its tiles.
+struct TileTally {
+    int broken;
+    int total;
+};
 
 class OutOfMovesScreen {
 public:
@@ -20,7 +27,7 @@ public:
         std::function<void()> buy;
     };
     OutOfMovesScreen(engine::Group& layer, const LayoutDef& layout, engine::Size canvas, std::int64_t score,
-                     int meterStep, Actions actions);
+                     int meterStep, std::optional<TileTally> tiles, Actions actions);
 
     // An overlay over the screen locks its buttons; the tall layout leaves its home button alone.
     void setEnabled(bool on);

@@ -33,9 +33,8 @@ WinScreen::WinScreen(engine::Group& layer, const LevelDef& level, const LayoutDe
     embossedText(group, std::to_string(level.number), 48, gold, {380, layout.winTextsY[0]});
     embossedText(group, std::to_string(score), 50, white, {320, layout.winTextsY[1]});
     const double y = layout.winButtonsY;
-    auto& home = button(group, "images/homebuttonwin.png", "images/homebuttonwin_on.png", {112, 112}, {200, y},
-                        std::move(actions.home));
-    home.id = layout.winHomeButton;
+    button(group, "images/homebuttonwin.png", "images/homebuttonwin_on.png", {112, 112}, {200, y},
+           std::move(actions.home));
     button(group, "images/replaybutton.png", "images/replaybutton_on.png", {112, 112}, {320, y},
            std::move(actions.replay));
     button(group, "images/forwardbutton.png", "images/forwardbutton_on.png", {112, 112}, {440, y},

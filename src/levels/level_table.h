@@ -6,9 +6,22 @@
 #include "shell/display.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace levels {
+
+// The meter's steps beyond the goal and the ratings' offsets over it, which the levels with tiles raise.
+struct MeterSteps {
+    std::array<int, 2> potSteps;
+    std::array<int, 6> ratingOffsets;
+};
+
+// The tiles of a level in index order, and the layers broken that the first pot needs for frames 10 down to 1.
+struct TileLayout {
+    std::vector<board::Cell> cells;
+    std::array<std::optional<int>, 10> firstPotHitGates;
+};
 
 // What a row holds once for both layouts and, where the layouts differ, once for each (standard, tall).
 struct LevelRow {
@@ -20,7 +33,9 @@ struct LevelRow {
     std::array<board::ContinueVariant, 2> continueVariant;
     bool giftPowerUps;
     std::array<std::array<int, 3>, 2> winPotY;
-    int levelNumberOffsetX;
+    std::array<int, 2> levelNumberOffsetX;
+    MeterSteps steps;
+    TileLayout tiles;
 };
 
 const std::vector<LevelRow>& levelTable();

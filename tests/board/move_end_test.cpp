@@ -73,3 +73,46 @@ TEST(MoveEnd, BankedMovesJoinThePlay) {
     EXPECT_EQ(player.moves(), 20);
     EXPECT_EQ(player.stored("moves.txt"), "7");
 }
+
+TEST(MoveEnd, AReplayThatALossAllowedIsNotTakenBackByALaterLoss) {
+    // Level 3 wants 13000: twenty moves of 600 fall short of it.
+    auto player = LevelPlayer::inLevel(3, {{"lives.txt", "2"}, {"coin.txt", "150"}}, topRow("YYY"));
+    player.topRowMoves(15, 3);
+    player.wait(1s);
+    ASSERT_EQ(player.stored("lives.txt"), "1");
+    player.tap({320, 730});  // the continue, for coins
+    player.topRowMoves(5, 3);
+    player.wait(1s);
+    ASSERT_TRUE(player.shows("images/bears.png"));
+    EXPECT_EQ(player.stored("lives.txt"), "0");
+    player.tap({390, 860});
+    player.wait(100ms);
+    EXPECT_EQ(player.scene(), "level3") << "the first loss allowed a replay, and no loss takes it back";
+    EXPECT_EQ(player.moves(), 15);
+}
+
+TEST(MoveEnd, QuittingWhileTheLastMoveSettlesCostsOneLifeAndNoEndScreen) {
+    auto player = LevelPlayer::inLevel(1, {}, topRow("YYY"));
+    player.topRowMoves(15, 3);  // the end test is due 550 ms after the last chain
+    player.wait(200ms);         // so that it falls due while the level slides away to the map
+    player.back();
+    player.tap(player.quitSure());
+    player.wait(2s);
+    EXPECT_EQ(player.scene(), "gameselect");
+    EXPECT_EQ(player.stored("lives.txt"), "5");
+    EXPECT_EQ(player.ads.fullscreen.fullscreenShows, 0);
+}
+
+TEST(MoveEnd, AfterTheEndTestClosedTheQuitPopupAContinueGivesTheBankButtonBack) {
+    auto player = LevelPlayer::inLevel(3, {{"coin.txt", "150"}}, topRow("YYY"));
+    player.topRowMoves(15, 3);
+    player.back();
+    player.wait(1s);
+    ASSERT_TRUE(player.shows("images/bears.png"));
+    player.tap({320, 730});  // the continue, for coins
+    ASSERT_EQ(player.moves(), 5);
+    player.store("moves.txt", "12");
+    player.tap(player.movesButton());
+    EXPECT_EQ(player.moves(), 10);
+    EXPECT_EQ(player.stored("moves.txt"), "7");
+}

@@ -1,5 +1,5 @@
-// The first ten levels: each leads into the next in its own layout, with its own keys, advertisements and
-// level 5's one-time gift.
+// The levels: each leads into the next in its own layout, with its own keys, advertisements and level 5's
+// one-time gift.
 #include "support/level_player.h"
 
 #include "levels/level_table.h"
@@ -8,7 +8,7 @@
 
 using namespace testing_support;
 
-TEST(Levels, EachLeadsIntoTheNextInItsLayout) {
+TEST(Levels, EachLeadsIntoTheNextInItsLayoutAndTheLastBackToTheMap) {
     for (const auto layout : {shell::Layout::Standard, shell::Layout::Tall}) {
         const std::string suffix = layout == shell::Layout::Tall ? "i" : "";
         int expected = 1;
@@ -16,13 +16,25 @@ TEST(Levels, EachLeadsIntoTheNextInItsLayout) {
             const board::LevelDef level = levels::levelDef(row, layout);
             const std::string next = std::to_string(expected + 1);
             EXPECT_EQ(level.number, expected);
-            EXPECT_EQ(level.nextScene, "level" + next + suffix);
-            EXPECT_EQ(level.unlockKey, "level" + next + ".txt");
+            if (expected < 20) {
+                EXPECT_EQ(level.nextScene, "level" + next + suffix);
+                EXPECT_EQ(level.unlockKey, "level" + next + ".txt");
+            } else {
+                EXPECT_EQ(level.nextScene, "gameselect" + suffix);
+                EXPECT_FALSE(level.unlockKey.has_value()) << "no level follows the last";
+            }
             EXPECT_EQ(level.scoreKey, "score" + std::to_string(expected) + ".txt");
+            EXPECT_EQ(level.winKey, "win" + std::to_string(expected) + ".txt");
             EXPECT_EQ(level.targetText, std::to_string(level.goal));
+            // From level 11 on every level has tiles, and the meter's first pot needs them all broken.
+            EXPECT_EQ(level.obstacleCount() > 0, expected >= 11);
+            if (expected >= 11) {
+                EXPECT_EQ(level.firstPotHitGates[0], 2 * level.obstacleCount());
+                EXPECT_FALSE(level.adOnReplay);
+            }
             ++expected;
         }
-        EXPECT_EQ(expected, 11);
+        EXPECT_EQ(expected, 21);
     }
 }
 
