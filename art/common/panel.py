@@ -2,6 +2,7 @@
 
 from . import palette as P
 from .svg import f, circle, ellipse, path, group, rect, lettering
+from . import scenery as S
 
 
 def panel(d, x, y, w, h, kind="wood", radius=None, shadow=True):
@@ -112,3 +113,39 @@ def ribbon(d, cx, cy, w, h, color="#e8382f", text=None, text_size=None, text_fil
         s += lettering(d, text, cx, cy + ts * 0.33 - h * 0.06, ts, fill=text_fill, outline=out)
     flt = d.shadow(blur=max(2, h * 0.05), dy=max(2, h * 0.06), opacity=0.35)
     return group(s, filter=flt)
+
+
+def corner_garden(d, x, y, w, h, radius=36):
+    """Two grassy banks in the bottom corners of a cream panel at (x, y, w, h)
+    with corner radius `radius`, with flowers big enough to read; each bank
+    reaches 150 px in from its corner and 50 px up, clear of the buttons.
+    Returns SVG text."""
+    b = max(8, min(w, h) * 0.045)
+    ix0, ix1, ib = x + b, x + w - b, y + h - b
+    clip = d.clip(rect(ix0, y + b, w - 2 * b, h - 2 * b, rx=max(2, radius - b * 0.6)))
+    g = d.linear([(0, "#a5e84f"), (0.55, "#6cc935"), (1, "#3f9e1c")], 0, 0, 0, 1)
+    s = ""
+    for sgn, xe in ((1, ix0), (-1, ix1)):
+        bank = "M %s %s L %s %s C %s %s %s %s %s %s Z" % (
+            f(xe - sgn * 4), f(ib + 4), f(xe - sgn * 4), f(ib - 46),
+            f(xe + sgn * 60), f(ib - 52), f(xe + sgn * 120), f(ib - 24), f(xe + sgn * 150), f(ib + 4))
+        s += path(bank, fill=g, stroke="#2f7d15", stroke_width=3, stroke_linejoin="round")
+        s += path("M %s %s C %s %s %s %s %s %s" % (
+            f(xe + sgn * 8), f(ib - 38), f(xe + sgn * 40), f(ib - 46), f(xe + sgn * 80), f(ib - 38),
+            f(xe + sgn * 104), f(ib - 28)), fill="none", stroke="#ffffff", stroke_opacity=0.45,
+            stroke_width=3, stroke_linecap="round")
+    # flowers, a tuft and a mushroom on the banks (0..1 along the bank, height)
+    left = ((22, 40, 1.25, 0, None), (52, 44, 1.5, 2, None), (84, 34, 1.2, 3, None),
+            (112, 22, 1.0, None, "tuft"))
+    right = ((22, 40, 1.4, 1, None), (50, 42, 1.05, None, "mushroom"), (80, 34, 1.3, 4, None),
+             (110, 22, 1.0, None, "tuft"))
+    for sgn, xe, items in ((1, ix0, left), (-1, ix1, right)):
+        for dx, dy, sc, col, kind in items:
+            px, py = xe + sgn * dx, ib - dy + 8
+            if kind == "tuft":
+                s += S.tuft(d, px, py, sc, flip=sgn < 0)
+            elif kind == "mushroom":
+                s += S.mushroom(d, px, py, sc, flip=sgn < 0)
+            else:
+                s += S.flower(d, px, py, sc, colour=col, flip=sgn < 0)
+    return group(s, clip_path=clip)

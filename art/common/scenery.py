@@ -50,9 +50,19 @@ def sky(d, x, y, w, h, top="#4fb3ee", bottom="#c9efff"):
 
 
 def sun(d, cx, cy, r):
-    glow = d.radial([(0, "#fff6c0", 0.9), (0.5, "#ffe680", 0.35), (1, "#ffe680", 0)])
+    # the glow is two flat halos and a ring of soft rays: flat tones stay clean
+    # when the picture is shrunk to a palette (a smooth glow would show grain)
     body = d.radial([(0, "#fffbe0"), (0.6, "#ffe060"), (1, "#ffc21a")], 0.38, 0.35, 0.7)
-    s = circle(cx, cy, r * 2.6, fill=glow)
+    s = circle(cx, cy, r * 2.2, fill="#fffbe8", opacity=0.22)
+    s += circle(cx, cy, r * 1.65, fill="#fff6cc", opacity=0.35)
+    rays = ""
+    for i in range(12):
+        a = math.radians(i * 30 + 15)
+        x0, y0 = cx + math.cos(a) * r * 1.18, cy + math.sin(a) * r * 1.18
+        x1, y1 = cx + math.cos(a) * r * 1.5, cy + math.sin(a) * r * 1.5
+        rays += path("M %s %s L %s %s" % (f(x0), f(y0), f(x1), f(y1)), stroke="#ffd84a",
+                     stroke_width=r * 0.16, stroke_linecap="round")
+    s += group(rays, opacity=0.85)
     s += circle(cx, cy, r, fill=body, stroke="#f0a000", stroke_width=r * 0.08)
     s += ellipse(cx - r * 0.32, cy - r * 0.36, r * 0.34, r * 0.2, fill="#fff", opacity=0.7,
                  transform="rotate(-35 %s %s)" % (f(cx - r * 0.32), f(cy - r * 0.36)))
@@ -190,11 +200,54 @@ def _pine(d):
     return s
 
 
+def _blossom_tree(d):
+    """A round tree in pink blossom."""
+    s = _ground_shadow(42, 11)
+    s += _trunk(d, 16, 50)
+    lobes = [(-24, -78, 28), (24, -80, 28), (0, -104, 30), (-4, -62, 26), (26, -56, 18)]
+    s += _blobs(d, lobes, "#b8ea5a", "#62c030", "#2f8a16")
+    for x, y, c in ((-30, -84, "#ff8fc0"), (-10, -110, "#ffffff"), (14, -96, "#ff8fc0"), (30, -70, "#ffffff"),
+                    (-18, -62, "#ff8fc0"), (6, -70, "#ffffff"), (34, -88, "#ff8fc0"), (-34, -68, "#ffffff")):
+        s += _blossom(x, y, 4.6, c)
+    return s
+
+
+def _poplar(d):
+    """A tall narrow leafy tree, deep green."""
+    s = _ground_shadow(28, 9)
+    s += _trunk(d, 12, 40)
+    lobes = [(0, -130, 18), (-6, -108, 22), (6, -86, 24), (-4, -62, 22), (2, -118, 18)]
+    s += _blobs(d, lobes, "#86d44a", "#3f9e1c", "#24700f", sw=3.2)
+    return s
+
+
+def _fir(d):
+    """A slim dark fir of four tiers with a snow-free, rounded tip."""
+    s = _ground_shadow(26, 8)
+    s += _trunk(d, 10, 26)
+    out = "#174a0c"
+    for i, (w, y, h) in enumerate(((34, -22, 40), (29, -46, 38), (23, -70, 36), (16, -94, 34))):
+        g = d.linear([(0, "#5cbf3a"), (0.5, "#2f8a20"), (1, "#1a5e10")], 0, 0, 1, 1)
+        pts = "M 0 %s L %s %s Q 0 %s %s %s Z" % (f(y - h), f(-w), f(y), f(y + 9), f(w), f(y))
+        s += path(pts, fill=g, stroke=out, stroke_width=3.2, stroke_linejoin="round")
+        s += path("M %s %s L %s %s" % (f(-2), f(y - h + 8), f(-w * 0.6), f(y - 3)), fill="none",
+                  stroke="#ffffff", stroke_opacity=0.3, stroke_width=3, stroke_linecap="round")
+    return s
+
+
 def tree(d, x, y, s=1.0, kind=0, flip=False):
-    """A leafy tree (kind 0, 1, 2) or a pine (kind 3); (x, y) is the foot of the trunk.
-    At s=1 it stands about 130 px tall and 80 wide."""
+    """A leafy tree (kind 0, 1, 2), a pine (kind 3), a tree in blossom (4), a tall
+    poplar (5) or a slim fir (6); (x, y) is the foot of the trunk.
+    At s=1 it stands about 130 px tall and 80 wide (the poplar and the fir are
+    taller and narrower)."""
     if kind == 3:
         return use(d, "pine", _pine, x, y, s, flip)
+    if kind == 4:
+        return use(d, "blossomtree", _blossom_tree, x, y, s, flip)
+    if kind == 5:
+        return use(d, "poplar", _poplar, x, y, s, flip)
+    if kind == 6:
+        return use(d, "fir", _fir, x, y, s, flip)
     return use(d, "tree%d" % kind, _round_tree(kind), x, y, s, flip)
 
 
@@ -372,9 +425,11 @@ def haystack(d, x, y, s=1.0, flip=False):
 
 
 # ---- bees and the hive ---------------------------------------------------------
-def bee(d, x, y, s=1.0, angle=0, wing=0.0, flip=False):
+def bee(d, x, y, s=1.0, angle=0, wing=0.0, flip=False, turn=None):
     """A little bee about 40 px long at s=1, facing right (flip: left), tilted by
-    angle degrees; wing 0..1 is the beat of its wings."""
+    angle degrees; wing 0..1 is the beat of its wings. turn (-1..1), when given,
+    replaces flip: the bee's width as it turns round (1 right, -1 left, near 0
+    seen head on), so a loop can turn it smoothly."""
     body = d.__dict__.setdefault("_beepaint", None)
     if body is None:
         body = d.radial([(0, "#fff3a0"), (0.5, "#ffd000"), (1, "#e08a00")], 0.35, 0.3, 0.8)
@@ -397,6 +452,8 @@ def bee(d, x, y, s=1.0, angle=0, wing=0.0, flip=False):
     b += path("M 10 -10 Q 14 -18 18 -18", fill="none", stroke="#3a2208", stroke_width=1.6)
     b += ellipse(-4, -6, 6, 2.6, fill="#fff", opacity=0.6)
     sx = -s if flip else s
+    if turn is not None:
+        sx = s * turn
     return group(wings + b, transform="translate(%s %s) rotate(%s) scale(%s %s)" % (
         f(float(x)), f(float(y)), f(float(angle)), f(float(sx)), f(float(s))))
 

@@ -111,8 +111,8 @@ def broke(frame):
                 if dx == 0 and dy == 0:
                     dx, dy = rnd.uniform(-6, 6), -8
                 spin = rnd.uniform(-80, 80) * t
-                push = 0.95 * (t - 0.2) * 1.25 + rnd.uniform(0, 0.2)
-                fall = 22 * t * t
+                push = 0.62 * (t - 0.2) * 1.25 + rnd.uniform(0, 0.1)
+                fall = 10 * t * t - 6 * t
                 ox, oy = dx * push, dy * push + fall
                 sc = 1.0 - 0.45 * t
                 jag = "M %s %s L %s %s L %s %s L %s %s L %s %s Z" % (
@@ -168,15 +168,20 @@ def line(frame):
 
 # ---- honey power-up ----------------------------------------------------------
 def splash(frame):
-    """The honey blast: a splash that grows and thins over three frames."""
+    """The honey blast: a splash that grows and thins over three frames; the
+    last is a broken ring of honey with its drops flying out, still bold
+    enough to read, and everything stays inside the cell."""
     def make():
         d = document(CELL, CELL)
         rnd = random.Random(7)
         c = 52.5
-        R = (24, 36, 46)[frame - 1]
-        op = (1.0, 0.85, 0.55)[frame - 1]
-        thick = (1.0, 0.6, 0.28)[frame - 1]
+        R = (24, 33, 38)[frame - 1]
+        op = (1.0, 0.9, 0.85)[frame - 1]
         g = d.radial([(0, "#fff3a0"), (0.5, P.HONEY_LIGHT), (1, P.HONEY_DARK)], 0.4, 0.4, 0.6)
+        # a warm glow behind, widest in the last frame
+        glow = d.radial([(0, "#fff3a0", 0.0), (0.55, "#ffd84a", 0.55), (1, "#ffd84a", 0)], 0.5, 0.5, 0.5)
+        if frame > 1:
+            d.add(circle(c, c, R + 12, fill=glow))
         # spiky splash outline
         pts = []
         n = 14
@@ -186,19 +191,34 @@ def splash(frame):
             pts.append("%s %s" % (f(c + r * math.cos(a)), f(c + r * math.sin(a))))
         shape = "M " + " L ".join(pts) + " Z"
         if frame < 3:
+            hole = d.mask(rect(0, 0, CELL, CELL, fill="#fff") +
+                          (circle(c, c, R * 0.42, fill="#000") if frame == 2 else ""))
             d.add(path(shape, fill=g, stroke="#9a4a00", stroke_width=2.4, stroke_linejoin="round",
-                       opacity=op))
-        # the hole that opens as it thins
-        if frame > 1:
-            d.add(circle(c, c, R * (0.45 if frame == 2 else 0.8), fill="none", stroke="#ffe680",
-                         stroke_width=6 * thick + 1, opacity=op))
+                       opacity=op, mask=hole))
+            if frame == 2:
+                d.add(circle(c, c, R * 0.42, fill="none", stroke="#9a4a00", stroke_width=2, opacity=op))
+        else:
+            # the thinning ring breaks into thick arcs of honey
+            ring = ""
+            for i in range(7):
+                a0 = math.radians(i * 360 / 7 + 8)
+                a1 = a0 + math.radians(34)
+                rr = R * 0.86
+                arc = "M %s %s A %s %s 0 0 1 %s %s" % (f(c + rr * math.cos(a0)), f(c + rr * math.sin(a0)),
+                                                       f(rr), f(rr), f(c + rr * math.cos(a1)),
+                                                       f(c + rr * math.sin(a1)))
+                ring += path(arc, fill="none", stroke="#9a4a00", stroke_width=11, stroke_linecap="round")
+                ring += path(arc, fill="none", stroke=P.HONEY_LIGHT, stroke_width=7, stroke_linecap="round")
+                ring += path(arc, fill="none", stroke="#fff3a0", stroke_width=2.4, stroke_linecap="round",
+                             opacity=0.9)
+            d.add(group(ring, opacity=op))
         if frame == 1:
             d.add(circle(c - 6, c - 6, 7, fill="#fff", opacity=0.6))
-        # droplets flying out
+        # droplets flying out, kept inside the cell
         for i in range(10):
             a = math.radians(i * 36 + rnd.uniform(-10, 10))
-            r = R + 4 + frame * 3 + rnd.uniform(0, 4)
-            rr = (5.0, 4.0, 2.6)[frame - 1] * rnd.uniform(0.7, 1.1)
+            rr = (5.0, 4.4, 3.8)[frame - 1] * rnd.uniform(0.75, 1.1)
+            r = min(R + 4 + frame * 3 + rnd.uniform(0, 4), c - rr - 3)
             d.add(circle(c + r * math.cos(a), c + r * math.sin(a), rr, fill=g, stroke="#9a4a00",
                          stroke_width=1.4, opacity=op))
         for (x, y, r) in ((c + R * 0.7, c - R * 0.8, 5), (c - R * 0.9, c + R * 0.5, 4)):

@@ -52,7 +52,7 @@ def _backdrop(d, theme, L):
         s += S.meadow(d, 0, ground + 25, W, H, top="#8edb45", bottom="#4fa82a")
         river = "M 360 %s C 300 %s 180 %s 260 %s S 420 %s 330 %s" % (
             f(ground + 20), f(ground + 140), f(top + 320), f(top + 470), f(bottom - 60), f(H + 60))
-        s += S.river(d, river, 120)
+        s += S.river(d, river, 150)
         for x in (40, 120, 520, 600):
             s += S.reeds(d, x, top - 14, 0.9)
         s += S.lily(d, 300, top + 120, 1.0)
@@ -61,7 +61,7 @@ def _backdrop(d, theme, L):
         s += S.meadow(d, 0, ground + 20, W, H, top="#b8e05a", bottom="#6ab832")
         road = "M 300 %s C 260 %s 420 %s 330 %s S 180 %s 300 %s" % (
             f(ground + 20), f(ground + 160), f(top + 300), f(top + 480), f(bottom - 40), f(H + 60))
-        s += S.trail(d, road, 110, kind="road")
+        s += S.trail(d, road, 140, kind="road")
         for i in range(7):
             s += S.fence(d, 20 + i * 95, ground + 40, 0.7)
         s += S.haystack(d, 80, top + 200, 1.0)
@@ -72,11 +72,13 @@ def _backdrop(d, theme, L):
     return s
 
 
-def _tray(d, L):
+def _tray(d, L, theme="wooden"):
     """The quiet field behind the board: a cream veil framed top and bottom
-    by wooden rails."""
+    by wooden rails. The veil is thinner over the river and the road, so that
+    the theme shows between the cells."""
     top, bottom = L["board"]
-    veil = d.linear([(0, "#fff4e2", 0.7), (0.5, "#fff4e2", 0.5), (1, "#fff4e2", 0.7)], 0, 0, 0, 1)
+    edge, mid = (0.7, 0.5) if theme == "wooden" else (0.5, 0.24)
+    veil = d.linear([(0, "#fff4e2", edge), (0.5, "#fff4e2", mid), (1, "#fff4e2", edge)], 0, 0, 0, 1)
     s = rect(0, top - 4, W, bottom - top + 8, fill=veil)
     wood = d.linear([(0, P.WOOD_LIGHT), (1, P.WOOD_DARK)], 0, 0, 0, 1)
     flt = d.shadow(blur=2, dy=3, opacity=0.35)
@@ -107,6 +109,19 @@ def _hud(d, L):
     back = d.linear([(0, "#ffffff", 0.75), (1, "#fff4e2", 0.55)], 0, 0, 0, 1)
     s = group(rect(396, py - 40, 204, 74, rx=37, fill=back, stroke="#ffffff", stroke_width=2.5,
                    stroke_opacity=0.8)) + s
+    if L["H"] < 1000:
+        # the short layout has little sky: a wooden shelf under the plates
+        # carries the three words, so they stand on a quiet ground
+        top = L["board"][0]
+        wood = d.linear([(0, "#d9a062"), (1, P.WOOD_DARK)], 0, 0, 0, 1)
+        flt = d.shadow(blur=2.5, dy=3, opacity=0.35)
+        y0 = ly - 26
+        shelf = rect(-6, y0, W + 12, top - y0 + 2, rx=10, fill=wood, stroke=P.OUTLINE, stroke_width=3)
+        shelf += rect(4, y0 + 3.5, W - 8, 4, rx=2, fill="#fff", opacity=0.35)
+        for x in (222, 418):
+            shelf += circle(x, y0 + (top - y0) / 2 + 1, 3.5, fill="#7a4a20", stroke="#f0c890",
+                            stroke_width=1.2)
+        s += group(shelf, filter=flt)
     # the words beside their numbers
     for x, word in ((130, "Target"), (320, "Moves"), (500, "Score")):
         y = ly if word != "Moves" or L["H"] < 1000 else 124
@@ -147,7 +162,7 @@ def level_bg(theme, tall):
         L = layout(tall)
         d = document(W, L["H"])
         d.add(_backdrop(d, theme, L))
-        d.add(_tray(d, L))
+        d.add(_tray(d, L, theme))
         d.add(_shelf(d, L, theme))
         d.add(_hud(d, L))
         return d.svg()

@@ -6,7 +6,7 @@ import math
 
 from common import palette as P
 from common.svg import document, f, circle, ellipse, path, group, rect, lettering
-from common.panel import panel, plate, ribbon
+from common.panel import panel, plate, ribbon, corner_garden
 from common.pot import honey, coin, sparkle, pot
 from common.bear import bear
 from common import scenery as S
@@ -37,12 +37,7 @@ def _card(d, x, y, w, h):
     s += path(drip, fill=hg, stroke="#a85400", stroke_width=2.5, stroke_linejoin="round")
     s += path("M %s %s H %s" % (f(x + 60), f(y + 2), f(x + w * 0.45)), stroke="#fff", stroke_width=3,
               stroke_opacity=0.7, stroke_linecap="round")
-    # a few flowers growing in the bottom corners of the card
-    b = y + h - 16
-    s += S.tuft(d, x + 40, b, 0.9) + S.flower(d, x + 30, b, 0.7, colour=0)
-    s += S.flower(d, x + 62, b, 0.55, colour=2)
-    s += S.tuft(d, x + w - 40, b, 0.9, flip=True) + S.flower(d, x + w - 34, b, 0.7, colour=1)
-    s += S.flower(d, x + w - 64, b, 0.5, colour=0)
+    s += corner_garden(d, x, y, w, h, radius=36)
     return s
 
 
@@ -100,12 +95,36 @@ def info_bg(tall):
         d.add(_socket(d, 320, Y["power"], 130))
         d.add(circle(320, Y["power"], 92, fill="#fbe6c4", stroke="#c98a4b", stroke_width=4,
                      stroke_dasharray="10 8"))
-        d.add(lettering(d, "Honey", 110, Y["power"] + 10, 30, fill="#ffd84a", outline="#8a4a00"))
-        d.add(lettering(d, "boost", 530, Y["power"] + 10, 30, fill="#ffd84a", outline="#8a4a00"))
-        d.add(honey(d, 110, Y["power"] - 45, 40))
-        d.add(honey(d, 530, Y["power"] - 45, 40))
+        # its name in one piece between the best score and the socket, with a drop each side
+        ly = (Y["best"] + 35 + Y["power"] - 92) / 2
+        d.add(lettering(d, "Honey boost", 320, ly + 13, 36, fill="#ffd84a", outline="#8a4a00"))
+        d.add(honey(d, 168, ly, 44))
+        d.add(honey(d, 472, ly, 44))
+        for sx in (-1, 1):
+            d.add(sparkle(320 + sx * 150, Y["power"] + 40, 9))
         return d.svg()
     return make
+
+
+def _confetti(d, x, y, w, h, n=26, seed=5):
+    """Paper confetti falling over a box, denser at its sides."""
+    import random
+    rnd = random.Random(seed)
+    cols = ("#e8382f", "#2b8fe8", "#4caf32", "#8f4fe0", "#ffb000", "#ff7fc0")
+    s = ""
+    for i in range(n):
+        t = (i + 0.5) / n
+        side = -1 if i % 2 == 0 else 1
+        px = x + w / 2 + side * (w / 2) * (0.35 + 0.65 * rnd.random())
+        py = y + h * rnd.random()
+        col = cols[i % len(cols)]
+        a = rnd.uniform(0, 180)
+        if i % 3 == 0:
+            s += circle(px, py, 5, fill=col, stroke=P.outline_of(col), stroke_width=1.5)
+        else:
+            s += rect(px - 7, py - 3.5, 14, 7, rx=2, fill=col, stroke=P.outline_of(col), stroke_width=1.5,
+                      transform="rotate(%s %s %s)" % (f(a), f(px), f(py)))
+    return s
 
 
 # ---- won --------------------------------------------------------------------
@@ -126,6 +145,8 @@ def winscreen(tall):
         for (x, y, r) in ((120, Y["cheer"] - 10, 12), (520, Y["cheer"] - 18, 14), (90, Y["cheer"] + 30, 7),
                           (552, Y["cheer"] + 26, 8)):
             d.add(sparkle(x, y, r))
+        # confetti between the cheer and the highest pots (whose tops reach 231 / 341)
+        d.add(_confetti(d, 60, Y["cheer"] + 50, 520, 80) if tall else _confetti(d, 60, Y["cheer"] + 38, 520, 16))
         d.add(_socket(d, 320, Y["pots"], 220))
         d.add(plate(d, 340, Y["score"], 250, 84, "dark", shadow=True))
         d.add(_label(d, "Score", 205, Y["score"], 40))
@@ -191,17 +212,55 @@ def getpower_bg(tall):
     return make
 
 
+def _blast_demo(d, cx, cy, size):
+    """A little board on a wooden tray: the honey in the middle has blasted its
+    row and its column, which glow; bears stand in the other cells."""
+    n = 5
+    c = size / n
+    x0, y0 = cx - size / 2, cy - size / 2
+    s = panel(d, x0 - 12, y0 - 12, size + 24, size + 24, "wood", radius=20)
+    cell = ""
+    for r in range(n):
+        for k in range(n):
+            lit = r == 2 or k == 2
+            cell += rect(x0 + k * c + 2, y0 + r * c + 2, c - 4, c - 4, rx=c * 0.2,
+                         fill="#ffe680" if lit else "#fff4e2", opacity=0.95 if lit else 0.85)
+    s += cell
+    beam = d.linear([(0, "#fff7c0"), (0.5, P.HONEY_LIGHT), (1, "#f0a000")], 0, 0, 0, 1)
+    beam_v = d.linear([(0, "#fff7c0"), (0.5, P.HONEY_LIGHT), (1, "#f0a000")], 0, 0, 1, 0)
+    t = c * 0.34
+    s += rect(x0 + 4, cy - t / 2, size - 8, t, rx=t / 2, fill=beam, stroke="#b86a00", stroke_width=2)
+    s += rect(cx - t / 2, y0 + 4, t, size - 8, rx=t / 2, fill=beam_v, stroke="#b86a00", stroke_width=2)
+    s += rect(x0 + 10, cy - t / 2 + 2, size - 20, t * 0.25, rx=t * 0.12, fill="#fff", opacity=0.6)
+    kinds = (1, 3, 2, 5, 4)
+    for r in range(n):
+        for k in range(n):
+            if r == 2 or k == 2:
+                continue
+            s += bear(d, kinds[(r * 2 + k) % 5], x0 + (k + 0.5) * c, y0 + (r + 0.52) * c, c * 0.8,
+                      shadow=False)
+    s += _socket(d, cx, cy, c * 1.1)
+    s += honey(d, cx, cy, c * 0.95, bright=True)
+    for (px, py) in ((x0 + 6, cy), (x0 + size - 6, cy), (cx, y0 + 6), (cx, y0 + size - 6)):
+        s += sparkle(px, py, c * 0.22)
+    return s
+
+
 def buypowerups_bg(tall):
     def make():
         H = 1136 if tall else 960
-        Y = dict(title=96, row=500, decor=760) if tall else dict(title=80, row=450, decor=680)
+        Y = dict(title=96, row=500, decor=790) if tall else dict(title=80, row=450, decor=690)
         d = document(W, H)
         d.add(_veil(d, H))
         top = 14 if not tall else 30
         d.add(_card(d, 24, top + 14, 592, H - top - 44))
         d.add(ribbon(d, 280, Y["title"], 360, 80, color="#ffa81a", text="Power-ups", text_size=46))
-        d.add(lettering(d, "Blast a row", 320, Y["row"] - 190, 38, fill="#ffd84a", outline="#8a4a00"))
-        d.add(lettering(d, "and a column!", 320, Y["row"] - 145, 38, fill="#ffd84a", outline="#8a4a00"))
+        # a picture of the blast beside its words
+        demo = 170 if not tall else 196
+        dy = 232 if not tall else 282
+        d.add(_blast_demo(d, 160 if not tall else 168, dy, demo))
+        d.add(lettering(d, "Blast a row", 448, dy - 10, 36, fill="#ffd84a", outline="#8a4a00"))
+        d.add(lettering(d, "and a column!", 448, dy + 36, 36, fill="#ffd84a", outline="#8a4a00"))
         d.add(panel(d, 50, Y["row"] - 95, 540, 190, "wood", radius=40))
         d.add(_three_drops(d, 200, Y["row"] - 28, 66))
         d.add(coin(d, 100, Y["row"] + 50, 34))

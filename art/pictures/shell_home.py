@@ -147,7 +147,7 @@ def splash(H):
         mid = H / 2
         horizon = mid - 40
         d.add(landscape(d, H, horizon, rnd))
-        d.add(C.sun(d, 540, 420 if tall else 380, 30))
+        d.add(C.sun(d, 566, 430 if tall else 392, 30))
         d.add(frame_trees(d, H, horizon + 180, rnd))
         # honey running down from the top edge
         hg = d.linear([(0, "#ffd84a"), (1, "#f08c00")], 0, 0, 0, 1)
@@ -189,10 +189,33 @@ def splash(H):
         d.add(B.bear(d, 3, W / 2, py + 160, 140, mood="happy"))
         for x, y, r in ((200, py - 150, 12), (450, py - 170, 10), (W / 2 + 80, py - 110, 8), (120, py - 200, 8)):
             d.add(POT.sparkle(x, y, r))
+        # the meadow in front of the bears: bushes, a rock, mushrooms and flowers
+        # (the tall picture has the most of it)
+        my = py + 245 if tall else py + 215
+        front = [(110, my + 8, "bush", 1.0, 0), (530, my + 14, "bush", 0.9, 1), (236, my + 20, "mushroom", 1.1, 0),
+                 (262, my + 26, "mushroom", 0.8, 0), (420, my + 30, "rock", 1.0, 0),
+                 (446, my + 34, "tuft", 1.1, 0)]
+        if tall:
+            front += [(330, my + 60, "bush", 0.8, 2), (40, my + 70, "mushroom", 0.9, 0),
+                      (600, my + 72, "rock", 0.8, 0)]
+        items = []
+        for x, y, kind, sc, var in front:
+            if kind == "bush":
+                items.append((y, C.bush(d, x, y, sc, kind=var, flip=x > W / 2)))
+            elif kind == "mushroom":
+                items.append((y, C.mushroom(d, x, y, sc, flip=x > W / 2)))
+            elif kind == "rock":
+                items.append((y, C.rock(d, x, y, sc)))
+            else:
+                items.append((y, C.tuft(d, x, y, sc)))
+        items.sort(key=lambda t: t[0])
+        d.add("".join(t for _, t in items))
+        d.add(flowers_strip(d, random.Random(H + 21), my - 10, H - 70, 22 if tall else 10,
+                            avoid=[(W / 2 - 90, 0, W / 2 + 90, py + 235)]))
         d.add(C.near_grass(d, H - 70, W, seed=11, height=40))
         d.add(flowers_strip(d, rnd, H - 60, H - 6, 26))
         for i, (x, y, a, fl) in enumerate(((120, title_y + 70, 10, False), (530, title_y - 150, -8, True),
-                                           (470, title_y + 60, 6, True))):
+                                           (430, title_y + 66, 6, True))):
             d.add(C.bee(d, x, y, 1.3, a, wing=i % 2, flip=fl))
         return d.svg()
     return build
@@ -310,7 +333,8 @@ def bee_frame(i, n=27):
         d = S.document(260, 200)
         bees = []
         for k in range(3):
-            t = 2 * math.pi * (i / n + k / 3)
+            # half a step of phase, so that no frame catches a bee exactly side on
+            t = 2 * math.pi * ((i + 0.5) / n + k / 3)
             rx, ry = 104, 58
             x = 130 + rx * math.cos(t)
             y = 100 + ry * math.sin(t) * 1.0 - 14 * math.sin(2 * t)
@@ -320,18 +344,20 @@ def bee_frame(i, n=27):
             s = 0.82 + 0.3 * depth
             ang = max(-22.0, min(22.0, math.degrees(math.atan2(vy, abs(vx))) * 0.5))
             flip = vx < 0
+            # the bee narrows as it turns at the ends of the loop, instead of flipping at once
+            turn = vx / math.sqrt(vx * vx + 34.0 * 34.0)
             wing = ((i + k) % 3) / 2.0
-            bees.append((depth, x, y, s, ang if not flip else -ang, flip, wing, t))
+            bees.append((depth, x, y, s, ang if not flip else -ang, turn, wing, t))
         bees.sort()
         out = ""
-        for depth, x, y, s, ang, flip, wing, t in bees:
+        for depth, x, y, s, ang, turn, wing, t in bees:
             # a faint dotted wake behind each bee
             for j in range(1, 4):
                 tt = t - j * 0.16
                 wx = 130 + 104 * math.cos(tt)
                 wy = 100 + 58 * math.sin(tt) - 14 * math.sin(2 * tt)
                 out += circle(wx, wy, 3.2 - j * 0.7, fill="#ffffff", opacity=0.7 - j * 0.15)
-            out += C.bee(d, x, y, s, ang, wing=wing, flip=flip)
+            out += C.bee(d, x, y, s, ang, wing=wing, turn=turn)
         d.add(group(out, filter=d.shadow(blur=1.5, dx=1, dy=3, opacity=0.3)))
         return d.svg()
     return build

@@ -48,6 +48,7 @@ def timescreen(H):
         d.add(rect(0, 0, W, H, fill="#1a0c00", opacity=0.55))
         top, bottom = cy - 300, cy + 250
         d.add(PN.panel(d, 50, top, W - 100, bottom - top, kind="cream", radius=44))
+        d.add(PN.corner_garden(d, 50, top, W - 100, bottom - top, radius=44))
         d.add(PN.ribbon(d, W / 2, top + 6, 380, 76, color="#e8382f", text="Out of lives!", text_size=40))
         # the downcast bear and its empty pots
         d.add(B.bear(d, 1, W / 2, cy - 160, 120, mood="sad"))

@@ -165,7 +165,7 @@ def bg1():
             pts = C.scatter(rnd, 1, zone, _tree_ok(keep, s, woods, mind))
             for x, y in pts:
                 woods.append((x, y))
-                kind = rnd.choice([0, 1, 1, 2, 3, 3]) if y > 1560 else rnd.choice([0, 2, 3])
+                kind = rnd.choice([0, 1, 1, 2, 3, 3, 4, 5, 6, 6]) if y > 1560 else rnd.choice([0, 2, 3, 4, 5])
                 items.append((y, C.tree(d, x, y, s, kind, flip=rnd.random() < 0.5)))
     # bushes, rocks, mushrooms and flowers everywhere the path leaves room
     def small_ok(m):
@@ -296,9 +296,10 @@ def level_button(state):
                 d.add(POT.sparkle(36, 12, 9))
             else:
                 lv = RATING_POTS[state]
-                for i, (x, y) in enumerate(((13, 19), (36, 15), (59, 19))):
+                # three little pots, kept inside the picture with their outlines
+                for i, (x, y) in enumerate(((14.5, 19), (36, 15.5), (57.5, 19))):
                     full = lv[i] >= 1
-                    d.add(POT.pot(d, x, y, 27, level=lv[i], brimming=full, lid=not full, shadow=True))
+                    d.add(POT.pot(d, x, y, 25, level=lv[i], brimming=full, lid=not full, shadow=True))
         return d.svg()
     return build
 
@@ -321,7 +322,7 @@ def footprint(kind):
         rot = {"": 0, "left": -32, "right": 32}[kind]
         # two steps: the left foot lower, the right foot ahead, turned to where the path goes
         inner = _paw(d, -7, 13, -8, False) + _paw(d, 7, -13, 8, True)
-        k = 0.92 if not kind else 0.74
+        k = 0.92 if not kind else 0.66     # turned steps are wider: keep them inside the picture
         d.add(group(inner, transform="translate(20 32) rotate(%s) scale(%s)" % (f(rot), f(k)),
                     filter=d.shadow(blur=0.8, dx=0.5, dy=1, opacity=0.35)))
         return d.svg()
