@@ -73,7 +73,7 @@ public:
 
 private:
     static std::size_t index(Cell cell) {
-        return static_cast<std::size_t>((cell.column - 1) * boardRows + (cell.row - 1));
+        return static_cast<std::size_t>(cell.column - 1) * boardRows + static_cast<std::size_t>(cell.row - 1);
     }
     engine::Group& view;
     engine::Group& highlightLayer;

@@ -159,7 +159,7 @@ void Chain::backCheck(Cell cell) {
     const Piece& piece = board.at(cell);
     if (piece.id < 1) return;
     const int k = chainOrder[static_cast<std::size_t>(piece.id)];
-    if (k >= 1 && k + 1 == chainPointCount && filled(chainPoint[static_cast<std::size_t>(k + 1)])) stepBack(piece.id);
+    if (k >= 1 && k + 1 == chainPointCount && filled(chainPoint[static_cast<std::size_t>(k) + 1])) stepBack(piece.id);
 }
 
 void Chain::stepBack(int id) {

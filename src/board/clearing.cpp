@@ -20,7 +20,7 @@ void Clearing::clear() {
     score();
     chain.emptyBookkeeping();
     if (const int layers = tiles.hitMarked(board); layers > 0) {
-        play.score += obstacleHitBonus * layers;
+        play.score += static_cast<std::int64_t>(obstacleHitBonus) * layers;
         play.showScore();
     }
     fall();

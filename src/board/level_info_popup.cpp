@@ -29,7 +29,7 @@ LevelInfoPopup::LevelInfoPopup(engine::Group& layer, const shell::Store& store, 
                                   : InfoBursts{{170, 170}, layout.infoButtonsY[0], {170, 170}, layout.infoButtonsY[1]};
     powup = &button(group, "info/burstout.png", "info/burstout.png", bursts.unlockedSize, {320, bursts.unlockedY}, {});
     powup1 = &button(group, "info/burstout_locked.png", "info/burstout_locked.png", bursts.lockedSize,
-                     {320, bursts.lockedY}, actions.powerShop);
+                     {320, bursts.lockedY}, std::move(actions.powerShop));
     showBurst(shell::countOf(store.top1().getFile("pwr.txt")));
     if (tiles) {
         picture(group, "images/clear.png", {483, 44}, layout.infoTileBanner.banner);
@@ -37,7 +37,7 @@ LevelInfoPopup::LevelInfoPopup(engine::Group& layer, const shell::Store& store, 
     }
 
     poweup = &button(group, "info/iphone4_playbutton.png", "info/iphone4_playbutton_on.png", playButtonSize,
-                     {320, layout.infoButtonsY[2]}, actions.play);
+                     {320, layout.infoButtonsY[2]}, std::move(actions.play));
     embossedText(group, std::to_string(level.number), 55, gold,
                  {centre.x + level.levelNumberOffsetX, layout.infoTextsY[0]});
     embossedText(group, level.targetText, 45, white, {370, layout.infoTextsY[1]});
@@ -45,7 +45,7 @@ LevelInfoPopup::LevelInfoPopup(engine::Group& layer, const shell::Store& store, 
     embossedText(group, std::to_string(shell::countOf(store.top1().getFile(level.scoreKey))), 45, white,
                  {370, layout.infoTextsY[2]});
     closebtn = &button(group, "inappimage/close_off.png", "inappimage/close_on.png", layout.infoCloseSize,
-                       layout.infoCloseCentre, actions.close);
+                       layout.infoCloseCentre, std::move(actions.close));
 }
 
 void LevelInfoPopup::showBurst(std::int64_t stock) {

@@ -43,6 +43,6 @@ std::optional<std::string> unlockedButtonImage(std::string_view ratingText) {
     return "levelcleared_" + std::to_string(*rating) + ".png";
 }
 
-std::string twoDigits(std::string seconds) { return seconds.size() == 1 ? "0" + seconds : seconds; }
+std::string twoDigits(const std::string& seconds) { return seconds.size() == 1 ? "0" + seconds : seconds; }
 
 }  // namespace screens

@@ -45,6 +45,6 @@ std::optional<std::array<std::string, 3>> potImages(long long lives);
 std::optional<std::string> unlockedButtonImage(std::string_view ratingText);
 
 // Seconds of the countdown as shown: one digit gets a leading "0".
-std::string twoDigits(std::string seconds);
+std::string twoDigits(const std::string& seconds);
 
 }  // namespace screens
