@@ -23,7 +23,7 @@ void Animation::showFrame(int frame) {
     progress = 0;
 }
 
-void Animation::step() {
+void Animation::displayFrame() {
     if (!running || removed()) return;
     progress += speed;
     const int span = last - first + 1;

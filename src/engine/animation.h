@@ -29,8 +29,7 @@ public:
     bool playing() const { return running; }
     const std::string& file() const { return files[static_cast<std::size_t>(current - 1)]; }
 
-    // One display frame passed; the engine calls it for every animation in the tree.
-    void step();
+    void displayFrame() override;
 
     Size size() const override { return frameSize; }
     void draw(const Placement& at, Frame& frame) const override;

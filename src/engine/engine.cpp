@@ -2,17 +2,6 @@
 
 namespace engine {
 
-namespace {
-// The root group draws nothing of its own.
-void stepAnimations(const Group& group) {
-    for (const auto& node : group.children()) {
-        if (node->removed()) continue;
-        if (auto* animation = dynamic_cast<Animation*>(node.get())) animation->step();
-        if (const auto* inner = dynamic_cast<const Group*>(node.get())) stepAnimations(*inner);
-    }
-}
-}  // namespace
-
 Engine::Engine(Size canvas) : canvasSize(canvas), sceneManager(root, canvas, clock, motion, router) {}
 
 Engine::~Engine() = default;
@@ -39,7 +28,7 @@ void Engine::advance(Duration elapsed) {
 }
 
 void Engine::displayFrame() {
-    stepAnimations(root);
+    root.displayFrame();
     motion.step();
 }
 

@@ -7,6 +7,7 @@ namespace engine {
 void Node::removeSelf() {
     isRemoved = true;
     visible = false;
+    for (Group* group = owner; group && !group->holdsRemoved; group = group->owner) group->holdsRemoved = true;
 }
 
 void Node::toFront() {
@@ -55,6 +56,11 @@ Box Node::box() const {
 
 Node& Group::insert(std::unique_ptr<Node> node) {
     node->owner = this;
+    const Group* group = node->asGroup();
+    // A group moved here with removals still to collect passes the mark on to its new groups.
+    if (node->removed() || (group && group->holdsRemoved)) {
+        for (Group* above = this; above && !above->holdsRemoved; above = above->owner) above->holdsRemoved = true;
+    }
     nodes.push_back(std::move(node));
     return *nodes.back();
 }
@@ -79,7 +85,7 @@ void Group::touchables(std::vector<Node*>& out) const {
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
         const Node& node = **it;
         if (!node.visible || node.removed()) continue;
-        if (const auto* group = dynamic_cast<const Group*>(&node)) {
+        if (const Group* group = node.asGroup()) {
             if (group->listensToTouch()) out.push_back(const_cast<Node*>(&node));
             group->touchables(out);
         } else if (node.listensToTouch()) {
@@ -89,9 +95,17 @@ void Group::touchables(std::vector<Node*>& out) const {
 }
 
 void Group::collect() {
+    if (!holdsRemoved) return;
+    holdsRemoved = false;
     std::erase_if(nodes, [](const auto& node) { return node->removed(); });
     for (const auto& node : nodes) {
-        if (auto* group = dynamic_cast<Group*>(node.get())) group->collect();
+        if (Group* group = node->asGroup()) group->collect();
+    }
+}
+
+void Group::displayFrame() {
+    for (const auto& node : nodes) {
+        if (!node->removed()) node->displayFrame();
     }
 }
 

@@ -72,6 +72,11 @@ public:
     Box box() const;              // its canvas box, for hit tests
 
     virtual void draw(const Placement& at, Frame& frame) const = 0;
+    // One display frame passed; what moves by frames (animations) moves on.
+    virtual void displayFrame() {}
+
+    virtual Group* asGroup() { return nullptr; }
+    virtual const Group* asGroup() const { return nullptr; }
 
 private:
     friend class Group;
@@ -98,15 +103,20 @@ public:
     // Nodes of this group and its groups that can be touched, topmost first.
     void touchables(std::vector<Node*>& out) const;
 
-    // Destroys what was removed; the engine calls it between events.
+    // Destroys what was removed; the engine calls it between events. Only the groups that a removal marked
+    // are visited, so that the many timers of a busy frame cost nothing here.
     void collect();
 
     void draw(const Placement& at, Frame& frame) const override;
+    void displayFrame() override;
+    Group* asGroup() override { return this; }
+    const Group* asGroup() const override { return this; }
 
 private:
     friend class Node;
     std::unique_ptr<Node> release(Node& node);
     std::vector<std::unique_ptr<Node>> nodes;
+    bool holdsRemoved = false;  // a node in this group, or in a group inside it, waits to be destroyed
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@ void TouchEvent::focus(Node* node) const {
 
 namespace {
 bool hits(const Node& node, Vec2 position) {
-    if (const auto* group = dynamic_cast<const Group*>(&node)) {
+    if (const Group* group = node.asGroup()) {
         for (const auto& child : group->children()) {
             if (child->visible && !child->removed() && hits(*child, position)) return true;
         }

@@ -7,10 +7,10 @@
 namespace shell {
 
 namespace {
-std::string setting(const char* name) {
+std::string setting(const char* name, std::string& missing) {
     const char* value = std::getenv(name);
     if (!value || !*value) {
-        std::printf("quobbly: %s is not set\n", name);
+        missing += missing.empty() ? name : std::string(", ") + name;
         return {};
     }
     return value;
@@ -24,8 +24,12 @@ void logEvent(const char* what, const engine::AdEvent& event) {
 }  // namespace
 
 AdSettings AdSettings::fromEnvironment() {
-    return {setting("QUOBBLY_INTERSTITIAL_APP_ID"), setting("QUOBBLY_INTERSTITIAL_SIGNATURE"),
-            setting("QUOBBLY_FULLSCREEN_ANDROID_ID"), setting("QUOBBLY_FULLSCREEN_IOS_ID")};
+    std::string missing;
+    AdSettings settings{
+        setting("QUOBBLY_INTERSTITIAL_APP_ID", missing), setting("QUOBBLY_INTERSTITIAL_SIGNATURE", missing),
+        setting("QUOBBLY_FULLSCREEN_ANDROID_ID", missing), setting("QUOBBLY_FULLSCREEN_IOS_ID", missing)};
+    if (!missing.empty()) std::printf("quobbly: the ad networks' settings are not set: %s\n", missing.c_str());
+    return settings;
 }
 
 Ads::Ads(engine::AdNetworks& networks, engine::Device& device, AdSettings settings)
