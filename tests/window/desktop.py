@@ -1,0 +1,243 @@
+"""The steps of a player at a desktop: a virtual X display of our own, a program's window on it, screenshots of
+that window, taps and drags of the mouse, and closing the window as a window manager would."""
+
+import ctypes
+import ctypes.util
+import os
+import re
+import shutil
+import subprocess
+import time
+
+
+class Missing(Exception):
+    """A tool that the steps need is not installed."""
+
+
+def require(*tools):
+    for tool in tools:
+        if not shutil.which(tool):
+            raise Missing(tool)
+
+
+class VirtualDisplay:
+    """An Xvfb server on a display number that it picks itself, so that runs side by side never meet."""
+
+    def __init__(self, width=1280, height=1400):
+        require("Xvfb")
+        read, write = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        number = b""
+        deadline = time.monotonic() + 20
+        with os.fdopen(read, "rb") as pipe:
+            while not number.endswith(b"\n") and time.monotonic() < deadline:
+                chunk = pipe.read(1)
+                if not chunk:
+                    break
+                number += chunk
+        if not number.strip():
+            self.close()
+            raise RuntimeError("Xvfb did not start")
+        self.name = ":" + number.decode().strip()
+        self.env = dict(os.environ, DISPLAY=self.name)
+
+    def close(self):
+        if self.server.poll() is None:
+            self.server.terminate()
+            try:
+                self.server.wait(10)
+            except subprocess.TimeoutExpired:
+                self.server.kill()
+                self.server.wait()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.close()
+
+
+class Picture:
+    """A screenshot of a window, as 8-bit RGB."""
+
+    def __init__(self, ppm):
+        magic, width, height, _, pixels = ppm.split(maxsplit=4)
+        assert magic == b"P6"
+        self.width = int(width)
+        self.height = int(height)
+        self.pixels = pixels[: self.width * self.height * 3]
+
+    def at(self, x, y, radius=2):
+        """The mean colour of a small square around a point."""
+        total = [0, 0, 0]
+        count = 0
+        for yy in range(max(0, y - radius), min(self.height, y + radius + 1)):
+            for xx in range(max(0, x - radius), min(self.width, x + radius + 1)):
+                i = (yy * self.width + xx) * 3
+                total[0] += self.pixels[i]
+                total[1] += self.pixels[i + 1]
+                total[2] += self.pixels[i + 2]
+                count += 1
+        return tuple(t // max(count, 1) for t in total)
+
+    def region(self, x, y, width, height):
+        rows = []
+        for yy in range(y, y + height):
+            start = (yy * self.width + x) * 3
+            rows.append(self.pixels[start : start + width * 3])
+        return b"".join(rows)
+
+
+def near(colour, reference, tolerance=24):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, reference))
+
+
+# A stack frame in the game's own code, by its symbol or its source file.
+OUR_FRAME = re.compile(r" in ((engine|shell|screens|board|levels|platform)::|Game::|main )"
+                       r"|/src/((engine|shell|screens|board|levels|platform)/|main\.cpp|game\.cpp)")
+
+
+def exit_verdict(code, log_text):
+    """None when a program's end was clean, else why not. A sanitizer build reports leaks at exit; those whose
+    every stack lies in the system's libraries (the D-Bus client, unloaded drivers) are not ours to mend."""
+    if code == 0:
+        return None
+    if "ERROR: AddressSanitizer" in log_text or "runtime error:" in log_text:
+        return f"a sanitizer stopped the program (exit {code})"
+    if "ERROR: LeakSanitizer" not in log_text:
+        return f"the program ended with {code}"
+    report = log_text.split("ERROR: LeakSanitizer", 1)[1]
+    ours = [block for block in report.split("\n\n") if "leak of" in block and OUR_FRAME.search(block)]
+    if ours:
+        return "the game leaked:\n" + "\n\n".join(ours)
+    return None
+
+
+class _ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class _Event(ctypes.Union):
+    _fields_ = [("client", _ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+def ask_to_close(display, window):
+    """Sends WM_DELETE_WINDOW, which is what a window manager's close button does."""
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(_Event)]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    connection = x11.XOpenDisplay(display.encode())
+    if not connection:
+        raise RuntimeError(f"cannot open display {display}")
+    event = _Event()
+    event.client.type = 33  # ClientMessage
+    event.client.window = window
+    event.client.message_type = x11.XInternAtom(connection, b"WM_PROTOCOLS", 0)
+    event.client.format = 32
+    event.client.data[0] = x11.XInternAtom(connection, b"WM_DELETE_WINDOW", 0)
+    event.client.data[1] = 0  # CurrentTime
+    x11.XSendEvent(connection, window, 0, 0, ctypes.byref(event))
+    x11.XFlush(connection)
+    x11.XCloseDisplay(connection)
+
+
+class Window:
+    """A program started on the display, and its one window."""
+
+    def __init__(self, display, command, log_path, env=None, title=None):
+        require("xdotool", "import")
+        self.display = display
+        self.log = open(log_path, "ab")
+        self.log_path = log_path
+        self.log_start = self.log.tell()
+        self.started = time.monotonic()
+        self.process = subprocess.Popen(command, env=env or display.env, stdout=self.log, stderr=self.log)
+        self.id = None
+        self.title = title
+
+    def find(self, timeout=30):
+        """Waits for the window to be mapped; returns its id."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.process.poll() is not None:
+                raise RuntimeError(f"the program ended with {self.process.returncode} before showing a window")
+            query = ["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)]
+            if self.title:
+                query += ["--name", self.title]
+            found = subprocess.run(query, env=self.display.env, capture_output=True, text=True)
+            ids = found.stdout.split()
+            if ids:
+                self.id = int(ids[-1])
+                return self.id
+            time.sleep(0.02)
+        raise TimeoutError("no window appeared")
+
+    def xdotool(self, *arguments):
+        subprocess.run(["xdotool", *map(str, arguments)], env=self.display.env, check=True)
+
+    def screenshot(self):
+        shot = subprocess.run(["import", "-window", str(self.id), "-depth", "8", "ppm:-"], env=self.display.env,
+                              capture_output=True, check=True)
+        return Picture(shot.stdout)
+
+    def save(self, path):
+        subprocess.run(["import", "-window", str(self.id), path], env=self.display.env, check=False)
+
+    def wait_for(self, condition, what, timeout=20, every=0.1):
+        """Takes screenshots until `condition(picture)` holds; returns that picture."""
+        deadline = time.monotonic() + timeout
+        while True:
+            picture = self.screenshot()
+            if condition(picture):
+                return picture
+            if self.process.poll() is not None:
+                raise RuntimeError(f"the program ended with {self.process.returncode} while waiting for {what}")
+            if time.monotonic() > deadline:
+                raise TimeoutError(f"gave up waiting for {what}")
+            time.sleep(every)
+
+    def tap(self, x, y):
+        self.xdotool("mousemove", "--window", self.id, x, y)
+        time.sleep(0.05)
+        self.xdotool("click", 1)
+
+    def drag(self, points, step=0.07):
+        x, y = points[0]
+        self.xdotool("mousemove", "--window", self.id, x, y)
+        time.sleep(step)
+        self.xdotool("mousedown", 1)
+        for x, y in points[1:]:
+            time.sleep(step)
+            self.xdotool("mousemove", "--window", self.id, x, y)
+        time.sleep(step)
+        self.xdotool("mouseup", 1)
+
+    def close(self, timeout=30):
+        """Closes the window and waits for the program to end; returns None when it ended cleanly, else why not."""
+        if self.process.poll() is None and self.id is not None:
+            ask_to_close(self.display.name, self.id)
+        try:
+            code = self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            self.kill()
+            return f"the program was still running {timeout} s after its window was closed"
+        self.log.close()
+        with open(self.log_path, "rb") as log:
+            log.seek(self.log_start)
+            return exit_verdict(code, log.read().decode(errors="replace"))
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self.log.close()
