@@ -19,41 +19,37 @@ Colour colourOfDraw(int draw) {
     }
 }
 
-std::string pieceImage(Colour colour) {
+namespace {
+// The picture's name for each colour: "images/Bear1.png", and "images/Bear1on.png" for the delighted bear.
+std::string pictureOf(Colour colour, const char* suffix) {
+    const char* name = nullptr;
     switch (colour) {
     case Colour::Yellow:
-        return "images/Bear1.png";
+        name = "Bear1";
+        break;
     case Colour::Green:
-        return "images/Bear2.png";
+        name = "Bear2";
+        break;
     case Colour::Blue:
-        return "images/Bear3.png";
+        name = "Bear3";
+        break;
     case Colour::Violet:
-        return "images/Bear4.png";
+        name = "Bear4";
+        break;
     case Colour::Red:
-        return "images/Bear5.png";
+        name = "Bear5";
+        break;
     case Colour::Honey:
-        return "images/honey.png";
+        name = "honey";
+        break;
     }
-    return {};
+    return name ? std::string("images/") + name + suffix + ".png" : std::string{};
 }
+}  // namespace
 
-std::string highlightImage(Colour colour) {
-    switch (colour) {
-    case Colour::Yellow:
-        return "images/Bear1on.png";
-    case Colour::Green:
-        return "images/Bear2on.png";
-    case Colour::Blue:
-        return "images/Bear3on.png";
-    case Colour::Violet:
-        return "images/Bear4on.png";
-    case Colour::Red:
-        return "images/Bear5on.png";
-    case Colour::Honey:
-        return "images/honeyon.png";
-    }
-    return {};
-}
+std::string pieceImage(Colour colour) { return pictureOf(colour, ""); }
+
+std::string highlightImage(Colour colour) { return pictureOf(colour, "on"); }
 
 int chainPoints(int length) {
     if (length <= 3) return 200;
