@@ -20,6 +20,11 @@ bool hits(const Node& node, Vec2 position) {
 }
 }  // namespace
 
+void TouchRouter::setFocus(Node* node) {
+    focused = node;
+    focusAlive = node ? node->lifetime().watch() : Lifetime::Watch{};
+}
+
 bool TouchRouter::send(Node& node, TouchPhase phase, Vec2 position) {
     const TouchEvent event{phase, position, start, &node, this};
     return node.touch(event);
@@ -30,12 +35,12 @@ void TouchRouter::deliver(TouchPhase phase, Vec2 position) {
         if (down) cancel();
         down = true;
         start = position;
-        focused = nullptr;
+        setFocus(nullptr);
     } else if (!down) {
         return;  // a move or lift whose beginning never reached the game
     }
     last = position;
-    if (focused && (!focused->shown())) focused = nullptr;
+    if (focusGone()) setFocus(nullptr);
     if (focused) {
         send(*focused, phase, position);
     } else {
@@ -48,15 +53,15 @@ void TouchRouter::deliver(TouchPhase phase, Vec2 position) {
     }
     if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
         down = false;
-        focused = nullptr;
+        setFocus(nullptr);
     }
 }
 
 void TouchRouter::cancel() {
     if (!down) return;
-    if (focused && focused->shown()) send(*focused, TouchPhase::Cancelled, last);
+    if (!focusGone()) send(*focused, TouchPhase::Cancelled, last);
     down = false;
-    focused = nullptr;
+    setFocus(nullptr);
 }
 
 }  // namespace engine

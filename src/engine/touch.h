@@ -2,13 +2,12 @@
 #pragma once
 
 #include "geometry.h"
+#include "lifetime.h"
+#include "node.h"
 
 #include <vector>
 
 namespace engine {
-
-class Group;
-class Node;
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
@@ -35,14 +34,17 @@ public:
     void deliver(TouchPhase phase, Vec2 position);
     // Ends the touch in progress, if any, as cancelled (a suspend, a scene transition).
     void cancel();
-    void setFocus(Node* node) { focused = node; }
-    Node* focus() const { return focused; }
+    void setFocus(Node* node);
+    Node* focus() const { return focusAlive.expired() ? nullptr : focused; }
     bool fingerDown() const { return down; }
 
 private:
     bool send(Node& node, TouchPhase phase, Vec2 position);
+    // Whether the focused node still lives: a timer may remove it while the finger is down.
+    bool focusGone() const { return !focused || focusAlive.expired() || !focused->shown(); }
     Group& root;
     Node* focused = nullptr;
+    Lifetime::Watch focusAlive;
     Vec2 start;
     Vec2 last;
     bool down = false;

@@ -84,3 +84,25 @@ TEST_F(Touching, AHandlerMayRemoveItsOwnButton) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TouchFocus, AButtonRemovedWhileItsFingerIsDownIsForgottenNotTouched) {
+    engine::Engine engine{{640, 960}};
+    engine::Lifetime owner;
+    int released = 0;
+    auto& group = engine.stage().add<engine::Group>();
+    auto& close = group.add<engine::Button>("homepage/closebutton.png", "homepage/closebutton_on.png",
+                                            engine::Size{90, 90}, [&] { ++released; });
+    close.moveTo({550, 75});
+    engine.touch(TouchPhase::Began, {550, 75});
+    // The popup that held the button closes itself while the finger is still on it.
+    engine.timers().after(owner, 10ms, [&] { group.removeSelf(); });
+    engine.advance(100ms);
+    engine.touch(TouchPhase::Moved, {551, 76});  // the sanitizers catch any touch of the freed button
+    engine.touch(TouchPhase::Ended, {551, 76});
+    EXPECT_EQ(released, 0);
+    EXPECT_EQ(engine.touches().focus(), nullptr);
+}
+
+}  // namespace
