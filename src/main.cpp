@@ -10,6 +10,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
     platform::StandInAds ads{serveAds};
     Game game(Platform{window, window.audio(), random, ads.networks(), documents, *assets});
     ads.attach(game.engine());
+    const auto started = std::chrono::steady_clock::now();
     game.start();
-    return window.run(game.engine());
+    return window.run(game.engine(), started);
 }

@@ -29,7 +29,8 @@ struct ObstacleTile {
 
 class ObstacleTiles {
 public:
-    // The break animations play in `breakLayer`, over the whole level and its end screens, at the pictures' size.
+    // The break animations play in `breakLayer`, over the board and under the popups and end screens, at the
+    // pictures' size.
     ObstacleTiles(const std::vector<Cell>& cells, engine::Group& breakLayer, engine::Size breakSize);
 
     // The build, after the highlights: the tiles, in index order, under the pieces.

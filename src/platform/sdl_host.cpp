@@ -158,7 +158,7 @@ void SdlHost::handle(const SDL_Event& event, engine::Engine& engine, bool& repai
     }
 }
 
-int SdlHost::run(engine::Engine& engine) {
+int SdlHost::run(engine::Engine& engine, std::chrono::steady_clock::time_point started) {
     const engine::Size canvas = engine.canvas();
     int width = 0;
     int height = 0;
@@ -187,8 +187,8 @@ int SdlHost::run(engine::Engine& engine) {
     if (!screen->ready()) return 1;
 
     using clock = std::chrono::steady_clock;
-    auto last = clock::now();
-    auto nextFrame = last;
+    auto last = started;
+    auto nextFrame = clock::now();
     bool repaint = true;
     while (running) {
         const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(nextFrame - clock::now());

@@ -10,6 +10,7 @@
 #include "engine/device.h"
 #include "engine/engine.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -40,8 +41,9 @@ public:
     engine::Audio& audio() { return *sound; }
     const engine::Assets& assetFolder() const { return assets; }
 
-    // Opens the window for the canvas the game chose, then runs until the player leaves.
-    int run(engine::Engine& engine);
+    // Opens the window for the canvas the game chose, then runs until the player leaves. The game's time runs
+    // from `started`, the moment it started up: the splash fades in while the window is still being made.
+    int run(engine::Engine& engine, std::chrono::steady_clock::time_point started);
 
     std::string platformName() const override { return options.platformName; }
     int screenPixelHeight() const override;

@@ -20,11 +20,18 @@ std::vector<std::filesystem::path> besideProgram(const std::string& name) {
     const auto here = programFolder();
     return {here / name, here / ".." / "share" / "quobbly" / name, here / ".." / ".." / name};
 }
+
+// A build outside the source tree still finds the tree it was built from.
+std::vector<std::filesystem::path> assetCandidates() {
+    auto candidates = besideProgram("assets");
+    candidates.emplace_back(QUOBBLY_SOURCE_ASSETS);
+    return candidates;
+}
 }  // namespace
 
 std::optional<std::filesystem::path> findAssets() {
     std::error_code error;
-    for (const auto& candidate : besideProgram("assets")) {
+    for (const auto& candidate : assetCandidates()) {
         if (std::filesystem::is_regular_file(candidate / "splash.png", error)) return candidate.lexically_normal();
     }
     return std::nullopt;
