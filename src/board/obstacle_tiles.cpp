@@ -12,10 +12,7 @@ constexpr engine::Size tileSize{110, 110};
 }  // namespace
 
 ObstacleTiles::ObstacleTiles(const std::vector<Cell>& cells, engine::Group& breakLayer, engine::Size breakSize)
-    : breakLayer(breakLayer),
-      breakSize(breakSize),
-      obstaclesLeft(static_cast<int>(cells.size())),
-      obstacleHitsNeeded(2 * obstaclesLeft) {
+    : breakLayer(breakLayer), breakSize(breakSize), obstaclesLeft(static_cast<int>(cells.size())) {
     for (const Cell& cell : cells) tiles.push_back({cell});
 }
 

@@ -46,7 +46,7 @@ public:
     bool hitsReach(std::optional<int> gate) const { return !gate || obstacleHits >= *gate; }
     int count() const { return static_cast<int>(tiles.size()); }
     // The tiles that have taken their second hit, counted or not.
-    int broken() const { return obstacleHitsNeeded / 2 - obstaclesLeft; }
+    int broken() const { return count() - obstaclesLeft; }
 
 private:
     void playBreak(engine::Vec2 centre);
@@ -56,8 +56,7 @@ private:
     std::vector<ObstacleTile> tiles;
     int obstaclesLeft;
     int obstaclesBroken = 0;
-    int obstacleHits = 0;
-    int obstacleHitsNeeded;
+    int obstacleHits = 0;  // of the two layers a tile holds, so at most twice the count
 };
 
 }  // namespace board
