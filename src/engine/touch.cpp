@@ -41,27 +41,44 @@ void TouchRouter::deliver(TouchPhase phase, Vec2 position) {
     }
     last = position;
     if (focusGone()) setFocus(nullptr);
+    std::vector<Node*> candidates;
     if (focused) {
-        send(*focused, phase, position);
+        candidates.push_back(focused);
     } else {
-        std::vector<Node*> candidates;
         root.touchables(candidates);
-        for (Node* node : candidates) {
-            if (node->removed() || !node->shown() || !hits(*node, position)) continue;
-            if (send(*node, phase, position)) break;
-        }
+    }
+    reached.clear();
+    for (Node* node : candidates) {
+        if (node != focused && (node->removed() || !node->shown() || !hits(*node, position))) continue;
+        reached.push_back({node, node->lifetime().watch()});
+        handling = node;
+        const bool taken = send(*node, phase, position);
+        handling = nullptr;
+        if (taken || !down) break;  // taken, or its handler ended the touch (a scene change, say)
     }
     if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
         down = false;
+        reached.clear();
         setFocus(nullptr);
     }
 }
 
 void TouchRouter::cancel() {
     if (!down) return;
-    if (!focusGone()) send(*focused, TouchPhase::Cancelled, last);
     down = false;
+    std::vector<Reached> targets;
+    if (!focusGone()) {
+        targets.push_back({focused, focusAlive});
+    } else {
+        targets = std::move(reached);
+    }
+    reached.clear();
     setFocus(nullptr);
+    for (const auto& [node, alive] : targets) {
+        // A handler that ends its own touch knows it did; it is not called again from inside itself.
+        if (alive.expired() || node == handling || !node->shown()) continue;
+        if (send(*node, TouchPhase::Cancelled, last)) break;
+    }
 }
 
 }  // namespace engine

@@ -74,3 +74,26 @@ TEST(Chain, APieceTouchedBeforeTheRefreshUsesNoMove) {
     EXPECT_EQ(player.moves(), 14);
     EXPECT_EQ(player.score(), 600);
 }
+
+// A chain still held when the game is suspended (the window minimised, the machine asleep) is ended by the
+// suspend, as a lift would end it: three or more clear at once, fewer are dropped.
+TEST(Chain, HeldThroughASuspendEndsAsALiftWould) {
+    struct Case {
+        std::string row;
+        int moves;
+        long long score;
+    };
+    for (const Case& c : {Case{"YYYY", 14, 1000}, Case{"YY", 15, 0}}) {
+        auto player = LevelPlayer::inLevel(1, {}, topRow(c.row));
+        player.press(player.at({1, 1}));
+        for (int column = 2; column <= static_cast<int>(c.row.size()); ++column) player.moveTo(player.at({column, 1}));
+        player.minimise(5s);
+        player.wait(1s);
+        EXPECT_FALSE(player.shows("images/Bear1on.png")) << c.row << ": no piece is left chosen";
+        EXPECT_EQ(player.moves(), c.moves) << c.row;
+        EXPECT_EQ(player.score(), c.score) << c.row;
+        player.release(player.at({1, 1}));  // the finger that the suspend ended lifts on the board
+        player.wait(1s);
+        EXPECT_EQ(player.moves(), c.moves) << c.row;
+    }
+}

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 using engine::TouchPhase;
 using namespace std::chrono_literals;
 
@@ -74,6 +77,26 @@ TEST_F(Touching, ASuspendCancelsTheTouchInProgress) {
     EXPECT_FALSE(theButton->pressed());
     engine.touch(TouchPhase::Ended, {320, 535});
     EXPECT_EQ(released, 0);
+}
+
+// The board never takes the focus; the cancelled phase still reaches it, where the finger last was.
+TEST_F(Touching, ACancelReachesWhatTheFingersLastPhaseReachedThoughNothingTookTheFocus) {
+    std::vector<std::pair<TouchPhase, engine::Vec2>> heard;
+    auto& board = engine.stage().add<engine::Rectangle>(engine::Size{640, 960}, engine::Color{0, 0, 0, 1});
+    board.moveTo({320, 480});
+    board.setTouchListener([&](const engine::TouchEvent& event) {
+        heard.emplace_back(event.phase, event.position);
+        return false;
+    });
+    board.toBack();
+    engine.touch(TouchPhase::Began, {100, 100});
+    engine.touch(TouchPhase::Moved, {200, 300});
+    engine.suspend();
+    engine.resume();
+    ASSERT_EQ(heard.size(), 3U);
+    EXPECT_EQ(heard.back(), std::make_pair(TouchPhase::Cancelled, engine::Vec2{200, 300}));
+    engine.touch(TouchPhase::Ended, {200, 300});
+    EXPECT_EQ(heard.size(), 3U) << "the lift of a cancelled touch reaches nothing";
 }
 
 TEST_F(Touching, AHandlerMayRemoveItsOwnButton) {
