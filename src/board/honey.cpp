@@ -50,6 +50,13 @@ void HoneyPowerUp::iconToFront() {
     if (icon) icon->toFront();
 }
 
+void HoneyPowerUp::recallDrop() {
+    if (!drag) return;
+    drag->drop->removeSelf();
+    drag.reset();
+    makeIcon(false);
+}
+
 // The drop covers the icon, so it is dragged by the next touch that begins on it.
 void HoneyPowerUp::makeDrop() {
     sound.boosterfn();

@@ -28,6 +28,8 @@ public:
     void makeIcon(bool listening);
     void removeIconListener();
     void iconToFront();
+    // Play ended under a drop being dragged: the drop goes back to the icon, placing nothing.
+    void recallDrop();
     // A clear reached a honey piece: its row and column are marked and one power-up is spent.
     void blast(Cell cell);
     std::int64_t stock() const;

@@ -32,6 +32,9 @@ void LevelAttempt::endTest() {
         quitPopup.reset();
         movesbtn->setEnabled(true);
     }
+    // Play is over: nothing that a finger pressed before this moment may act under the end screen.
+    honey->recallDrop();
+    services.engine.touches().cancel();
     homeButton->setEnabled(false);
     honey->removeIconListener();
     keysIgnored = true;

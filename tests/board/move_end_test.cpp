@@ -116,3 +116,38 @@ TEST(MoveEnd, AfterTheEndTestClosedTheQuitPopupAContinueGivesTheBankButtonBack) 
     EXPECT_EQ(player.moves(), 10);
     EXPECT_EQ(player.stored("moves.txt"), "7");
 }
+
+// Once the end test ends play, nothing that a finger pressed before it may act under the end screen.
+TEST(MoveEnd, AFingerHeldOnTheBankAcrossTheEndTestBuysNothing) {
+    struct Case {
+        std::size_t length;  // chains of three lose level 1, chains of four win it
+        std::string endScreen;
+    };
+    for (const Case& c : {Case{3, "images/bears.png"}, Case{4, "info/winscreen.png"}}) {
+        auto player = LevelPlayer::inLevel(1, {{"moves.txt", "5"}}, topRow(std::string(c.length, 'Y')));
+        player.topRowMoves(15, static_cast<int>(c.length));
+        player.press(player.movesButton());
+        player.wait(1800ms);
+        ASSERT_TRUE(player.shows(c.endScreen));
+        player.release(player.movesButton());
+        player.wait(1s);
+        EXPECT_EQ(player.stored("moves.txt"), "5") << c.endScreen;
+        EXPECT_EQ(player.moves(), 0) << c.endScreen;
+    }
+}
+
+TEST(MoveEnd, AHoneyDropInFlightWhenPlayEndsGoesBackToTheIcon) {
+    auto player = LevelPlayer::inLevel(1, {{"pwr.txt", "1"}}, topRow("YYY"));
+    player.topRowMoves(15, 3);
+    player.tap(player.powerIcon());  // the drop lies on the icon
+    player.press(player.powerIcon());
+    player.moveTo(player.at({3, 4}));
+    player.wait(1800ms);
+    ASSERT_TRUE(player.shows("images/bears.png"));
+    player.release(player.at({3, 4}));
+    player.wait(1s);
+    EXPECT_FALSE(player.shows("honeydrop.png"));
+    EXPECT_FALSE(player.shows("images/honey.png")) << "the board is not made anew under the end screen";
+    EXPECT_TRUE(player.shows("powerups/power.png"));
+    EXPECT_EQ(player.stored("pwr.txt"), "1");
+}
