@@ -120,6 +120,11 @@ std::string padded(std::int64_t value) {
     return text;
 }
 
-std::string blankPadded(std::int64_t value) { return " " + padded(value); }
+// Written whole rather than as " " + padded(value), which GCC's optimiser mistakes for an overlapping copy.
+std::string blankPadded(std::int64_t value) {
+    char text[32];
+    std::snprintf(text, sizeof text, " %2lld", static_cast<long long>(value));
+    return text;
+}
 
 }  // namespace board
