@@ -17,8 +17,6 @@ LayoutDef makeStandard() {
 LayoutDef makeTall() {
     LayoutDef layout;
     layout.canvasHeight = 1136;
-    layout.sceneSuffix = "i";
-    layout.overlaySuffix = "5";
     layout.rowOffsetY = 200;
     layout.spawnY = 265;
     layout.touchRectSize = {1200, 1200};

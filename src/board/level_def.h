@@ -55,10 +55,9 @@ struct InfoTileBanner {
 };
 
 // Where the two layouts of the level screen differ. There are exactly two: standardLayout() and tallLayout().
+// The names of scenes and overlays take their layout's suffix from the display (shell::Display).
 struct LayoutDef {
     double canvasHeight = 960;
-    std::string sceneSuffix;
-    std::string overlaySuffix;
     double rowOffsetY = 100;
     double spawnY = 205;
     engine::Size touchRectSize{1200, 1100};
