@@ -37,6 +37,8 @@ public:
 
     engine::Engine& engine() { return theEngine; }
     const shell::Display& display() const { return services.display; }
+    // The font that start-up chose for every text.
+    const std::string& textfont() const { return services.textfont; }
 
 private:
     shell::Display chosen;

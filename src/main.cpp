@@ -4,7 +4,6 @@
 #include "platform/sdl_host.h"
 #include "platform/sdl_paths.h"
 #include "platform/stand_in_ads.h"
-#include "shell/startup.h"
 
 #include "engine/random.h"
 
@@ -69,9 +68,6 @@ int main(int argc, char** argv) {
     const auto assets = platform::findAssets();
     if (!assets) return fail("cannot find the assets folder beside the program");
     host.assets = *assets;
-    const auto font = platform::findFont(*assets, shell::fontNameFor(platformName));
-    if (!font) return fail("cannot find the font (install the fonts-cherrybomb package and build again)");
-    host.font = *font;
     const std::filesystem::path documents =
         dataDir.empty() ? platform::standardDataFolder() : std::filesystem::path(dataDir);
     if (!writable(documents)) return fail("cannot write progress to " + documents.string());
@@ -85,5 +81,8 @@ int main(int argc, char** argv) {
     ads.attach(game.engine());
     const auto started = std::chrono::steady_clock::now();
     game.start();
-    return window.run(game.engine(), started);
+    // Start-up has named the one font of every text; the window draws them in its file.
+    const auto font = platform::findFont(*assets, game.textfont());
+    if (!font) return fail("cannot find the font (install the fonts-cherrybomb package and build again)");
+    return window.run(game.engine(), *font, started);
 }

@@ -158,7 +158,8 @@ void SdlHost::handle(const SDL_Event& event, engine::Engine& engine, bool& repai
     }
 }
 
-int SdlHost::run(engine::Engine& engine, std::chrono::steady_clock::time_point started) {
+int SdlHost::run(engine::Engine& engine, const std::filesystem::path& font,
+                 std::chrono::steady_clock::time_point started) {
     const engine::Size canvas = engine.canvas();
     int width = 0;
     int height = 0;
@@ -183,7 +184,7 @@ int SdlHost::run(engine::Engine& engine, std::chrono::steady_clock::time_point s
         SDL_FreeSurface(icon);
     }
     const bool doubled = std::min(width / canvas.width, height / canvas.height) >= 2;
-    screen = std::make_unique<SdlScreen>(window, canvas, assets, options.font, doubled);
+    screen = std::make_unique<SdlScreen>(window, canvas, assets, font, doubled);
     if (!screen->ready()) return 1;
 
     using clock = std::chrono::steady_clock;

@@ -26,7 +26,6 @@ struct HostOptions {
     std::optional<engine::Size> screen;  // pixels; the window's size
     std::string platformName = "Android";
     std::filesystem::path assets;
-    std::filesystem::path font;
 };
 
 class SdlHost : public engine::Device {
@@ -41,9 +40,10 @@ public:
     engine::Audio& audio() { return *sound; }
     const engine::Assets& assetFolder() const { return assets; }
 
-    // Opens the window for the canvas the game chose, then runs until the player leaves. The game's time runs
-    // from `started`, the moment it started up: the splash fades in while the window is still being made.
-    int run(engine::Engine& engine, std::chrono::steady_clock::time_point started);
+    // Opens the window for the canvas the game chose and draws every text in `font`, then runs until the player
+    // leaves. The game's time runs from `started`, the moment it started up: the splash fades in while the window
+    // is still being made.
+    int run(engine::Engine& engine, const std::filesystem::path& font, std::chrono::steady_clock::time_point started);
 
     std::string platformName() const override { return options.platformName; }
     int screenPixelHeight() const override;

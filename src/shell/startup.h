@@ -6,9 +6,7 @@
 
 namespace shell {
 
+// Names the font of every text in `services.textfont`, which the host then draws them in.
 void startUp(Services& services);
-
-// "Berlin Sans FB Demi" on Apple's platforms, "berlin-sans-fb-demi" on every other.
-std::string fontNameFor(const std::string& platformName);
 
 }  // namespace shell

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using testing_support::Launch;
@@ -27,6 +29,25 @@ TEST(Splash, KeepsWhatIsStoredAndRepairsOnlyWhatIsNotANumber) {
     EXPECT_EQ(player.stored("score3.txt"), "4200");
     EXPECT_EQ(player.stored("score7.txt"), "0");
     EXPECT_EQ(player.stored("lives.txt"), "");  // an empty lives value is not a first launch
+}
+
+// Only a lives key that never existed is a first launch; its reader says so with -1, which start-up reads as a
+// number by the store's one rule.
+TEST(Splash, TheFirstRunTestReadsTheLivesAsANumber) {
+    for (const auto& [stored, kept] : {std::pair{"-1\n", "6"}, {" -1 ", "6"}, {"-1.0", "-1.0"}, {"3", "3"}}) {
+        Player player{{.tall = false, .platform = "Android", .stored = {{"lives.txt", stored}}}};
+        EXPECT_EQ(player.stored("lives.txt"), kept) << stored;
+    }
+}
+
+// The window draws every text in the font that start-up names by platform.
+TEST(Splash, StartUpNamesTheFontOfEveryTextByPlatform) {
+    for (const auto& [platform, font] : {std::pair{"iPhone OS", "Berlin Sans FB Demi"},
+                                         {"Mac OS X", "Berlin Sans FB Demi"},
+                                         {"Android", "berlin-sans-fb-demi"}}) {
+        Player player{{.tall = false, .platform = platform}};
+        EXPECT_EQ(player.game().textfont(), font) << platform;
+    }
 }
 
 TEST(Splash, ChoosesTheLayoutByTheScreensHeightAndFadesToTheMenuAfterTwoSeconds) {
