@@ -6,8 +6,10 @@ import ctypes.util
 import os
 import re
 import shutil
+import struct
 import subprocess
 import time
+import zlib
 
 
 class Missing(Exception):
@@ -63,12 +65,22 @@ class VirtualDisplay:
 class Picture:
     """A screenshot of a window, as 8-bit RGB."""
 
-    def __init__(self, ppm):
-        magic, width, height, _, pixels = ppm.split(maxsplit=4)
-        assert magic == b"P6"
-        self.width = int(width)
-        self.height = int(height)
-        self.pixels = pixels[: self.width * self.height * 3]
+    def __init__(self, width, height, pixels):
+        self.width = width
+        self.height = height
+        self.pixels = pixels
+
+    def save(self, path):
+        """Writes the picture as a PNG file."""
+        rows = b"".join(b"\0" + self.pixels[y * self.width * 3 : (y + 1) * self.width * 3] for y in range(self.height))
+
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+        with open(path, "wb") as file:
+            file.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows))
+                       + chunk(b"IEND", b""))
 
     def at(self, x, y, radius=2):
         """The mean colour of a small square around a point."""
@@ -126,8 +138,30 @@ class _Event(ctypes.Union):
     _fields_ = [("client", _ClientMessage), ("pad", ctypes.c_long * 24)]
 
 
-def ask_to_close(display, window):
-    """Sends WM_DELETE_WINDOW, which is what a window manager's close button does."""
+class _WindowAttributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
+                ("root", ctypes.c_ulong), ("class_", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+                ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong),
+                ("map_installed", ctypes.c_int), ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+
+class _Image(ctypes.Structure):  # the leading fields of an XImage, all that is read
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int),
+                ("red_mask", ctypes.c_ulong), ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong)]
+
+
+_ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+_ignore_errors = _ERROR_HANDLER(lambda display, error: 0)  # a window that went away is a failed screenshot
+
+
+def _xlib():
     x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
     x11.XOpenDisplay.restype = ctypes.c_void_p
     x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
@@ -136,26 +170,81 @@ def ask_to_close(display, window):
     x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(_Event)]
     x11.XFlush.argtypes = [ctypes.c_void_p]
     x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    connection = x11.XOpenDisplay(display.encode())
+    x11.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(_WindowAttributes)]
+    x11.XGetImage.restype = ctypes.POINTER(_Image)
+    x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                              ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+    x11.XFree.argtypes = [ctypes.c_void_p]
+    x11.XSetErrorHandler(_ignore_errors)
+    return x11
+
+
+_X11 = None
+
+
+def _connect(display):
+    global _X11
+    _X11 = _X11 or _xlib()
+    connection = _X11.XOpenDisplay(display.encode())
     if not connection:
         raise RuntimeError(f"cannot open display {display}")
+    return connection
+
+
+def ask_to_close(display, window):
+    """Sends WM_DELETE_WINDOW, which is what a window manager's close button does."""
+    connection = _connect(display)
     event = _Event()
     event.client.type = 33  # ClientMessage
     event.client.window = window
-    event.client.message_type = x11.XInternAtom(connection, b"WM_PROTOCOLS", 0)
+    event.client.message_type = _X11.XInternAtom(connection, b"WM_PROTOCOLS", 0)
     event.client.format = 32
-    event.client.data[0] = x11.XInternAtom(connection, b"WM_DELETE_WINDOW", 0)
+    event.client.data[0] = _X11.XInternAtom(connection, b"WM_DELETE_WINDOW", 0)
     event.client.data[1] = 0  # CurrentTime
-    x11.XSendEvent(connection, window, 0, 0, ctypes.byref(event))
-    x11.XFlush(connection)
-    x11.XCloseDisplay(connection)
+    _X11.XSendEvent(connection, window, 0, 0, ctypes.byref(event))
+    _X11.XFlush(connection)
+    _X11.XCloseDisplay(connection)
+
+
+def grab_window(display, window):
+    """The window's pixels, read straight from the server. Unlike a screenshot tool, this grabs no server and
+    waits for no event, so it never holds up a program that is still making its window."""
+    connection = _connect(display)
+    try:
+        attributes = _WindowAttributes()
+        if not _X11.XGetWindowAttributes(connection, window, ctypes.byref(attributes)):
+            raise RuntimeError(f"window {window} is gone")
+        width, height = attributes.width, attributes.height
+        all_planes = ctypes.c_ulong(-1).value
+        image = _X11.XGetImage(connection, window, 0, 0, width, height, all_planes, 2)  # ZPixmap
+        if not image:
+            raise RuntimeError(f"window {window} cannot be read (not shown?)")
+        got = image.contents
+        try:
+            if got.bits_per_pixel != 32 or got.red_mask != 0xFF0000 or got.byte_order != 0:
+                raise RuntimeError(f"unexpected pixel format: {got.bits_per_pixel} bits, red {got.red_mask:#x}")
+            stride = got.bytes_per_line
+            raw = ctypes.string_at(got.data, stride * height)
+        finally:
+            _X11.XFree(got.data)
+            _X11.XFree(image)
+    finally:
+        _X11.XCloseDisplay(connection)
+    pixels = bytearray(width * height * 3)
+    for y in range(height):
+        row = raw[y * stride : y * stride + width * 4]
+        start = y * width * 3
+        pixels[start : start + width * 3 : 3] = row[2::4]
+        pixels[start + 1 : start + width * 3 : 3] = row[1::4]
+        pixels[start + 2 : start + width * 3 : 3] = row[0::4]
+    return Picture(width, height, bytes(pixels))
 
 
 class Window:
     """A program started on the display, and its one window."""
 
     def __init__(self, display, command, log_path, env=None, title=None):
-        require("xdotool", "import")
+        require("xdotool")
         self.display = display
         self.log = open(log_path, "ab")
         self.log_path = log_path
@@ -186,20 +275,32 @@ class Window:
         subprocess.run(["xdotool", *map(str, arguments)], env=self.display.env, check=True)
 
     def screenshot(self):
-        shot = subprocess.run(["import", "-window", str(self.id), "-depth", "8", "ppm:-"], env=self.display.env,
-                              capture_output=True, check=True)
-        return Picture(shot.stdout)
+        try:
+            return grab_window(self.display.name, self.id)
+        except RuntimeError:
+            # SDL makes the window anew when it gives it its renderer: the one found first may be gone.
+            self.find()
+            return grab_window(self.display.name, self.id)
 
     def save(self, path):
-        subprocess.run(["import", "-window", str(self.id), path], env=self.display.env, check=False)
+        try:
+            self.screenshot().save(path)
+        except RuntimeError:
+            pass  # a window already gone leaves no picture
 
-    def wait_for(self, condition, what, timeout=20, every=0.1):
-        """Takes screenshots until `condition(picture)` holds; returns that picture."""
+    def wait_for(self, condition, what, timeout=20, every=0.1, still=False):
+        """Takes screenshots until `condition(picture)` holds (and, when `still`, the picture is the same as the
+        one before it, so that no transition is under way); returns that picture."""
         deadline = time.monotonic() + timeout
+        before = None
         while True:
-            picture = self.screenshot()
-            if condition(picture):
+            try:
+                picture = self.screenshot()
+            except RuntimeError:
+                picture = None  # not readable yet
+            if picture and condition(picture) and (not still or (before and before.pixels == picture.pixels)):
                 return picture
+            before = picture
             if self.process.poll() is not None:
                 raise RuntimeError(f"the program ended with {self.process.returncode} while waiting for {what}")
             if time.monotonic() > deadline:

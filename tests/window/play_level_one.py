@@ -188,7 +188,7 @@ def run(game, screen, to_win, artifacts, debug):
         try:
             window.wait_for(screens.menu, "the main menu after the splash")
             window.tap(*layout["menu_play"])
-            before = window.wait_for(screens.level_map, "the level map")
+            before = window.wait_for(screens.level_map, "the level map", still=True)
             x, y = layout["level2"]
             level2_before = before.region(x - 40, y - 40, 80, 80)
             window.tap(*layout["level1"])
@@ -229,7 +229,7 @@ def run(game, screen, to_win, artifacts, debug):
                 check(stored(data, "lives.txt") == "5", f"a loss left lives.txt at {stored(data, 'lives.txt')!r}")
                 check(stored(data, "level2.txt") != "1", "a loss unlocked level 2")
             window.tap(*layout["menu_play"])
-            after = window.wait_for(screens.level_map, "the level map after the relaunch")
+            after = window.wait_for(screens.level_map, "the level map after the relaunch", still=True)
             unlocked = after.region(x - 40, y - 40, 80, 80) != level2_before
             check(unlocked == won, f"level 2's button {'changed' if unlocked else 'stayed'} after a "
                                    f"{'win' if won else 'loss'}")
