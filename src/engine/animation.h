@@ -30,6 +30,7 @@ public:
     const std::string& file() const { return files[static_cast<std::size_t>(current - 1)]; }
 
     void displayFrame() override;
+    bool animating() const override { return running; }
 
     Size size() const override { return frameSize; }
     void draw(const Placement& at, Frame& frame) const override;

@@ -1,5 +1,7 @@
 #include "engine.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Engine::Engine(Size canvas) : canvasSize(canvas), sceneManager(root, canvas, clock, motion, router) {}
@@ -15,17 +17,33 @@ void Engine::advance(Duration elapsed) {
         if (nextTimer && *nextTimer <= until && *nextTimer <= nextFrame) {
             clock.runOne(*nextTimer);
             collect();
-        } else if (nextFrame <= until) {
+        } else if (nextFrame <= until && moving()) {
             clock.setClock(nextFrame);
             ++frameCount;
+            ++computed;
             displayFrame();
             collect();
+        } else if (nextFrame <= until) {
+            // Nothing moves by frames: the frames before the next timer would show nothing new, so they pass
+            // uncomputed.
+            frameCount = lastFrameBy(nextTimer ? std::min(until, *nextTimer - Duration{1}) : until);
+            clock.setClock(frameTime(frameCount));
         } else {
             break;
         }
     }
     clock.setClock(until);
 }
+
+std::optional<Time> Engine::nextDue() const {
+    if (isSuspended) return std::nullopt;
+    if (moving()) return frameTime(frameCount + 1);
+    const auto timer = clock.nextDue();
+    if (!timer) return std::nullopt;
+    return frameTime(std::max(firstFrameFrom(*timer), frameCount + 1));
+}
+
+bool Engine::moving() const { return motion.moving() || root.animating(); }
 
 void Engine::displayFrame() {
     root.displayFrame();

@@ -17,6 +17,8 @@
 #include "touch.h"
 #include "tweens.h"
 
+#include <optional>
+
 namespace engine {
 
 class Engine {
@@ -38,11 +40,15 @@ public:
     TouchRouter& touches() { return router; }
 
     Time now() const { return clock.now(); }
-    long long displayFrames() const { return frameCount; }
+    // Display frames computed so far: only those in which something moved by frames.
+    long long framesComputed() const { return computed; }
 
     // Time passed: fires the timers and shows the display frames that fell due, in order. Nothing advances
     // while the app is suspended.
     void advance(Duration elapsed);
+    // When time must next pass for the game to change by itself: the next display frame while anything moves,
+    // else the display frame at or after the next timer; none while only input can change it (or suspended).
+    std::optional<Time> nextDue() const;
     void touch(TouchPhase phase, Vec2 position);
     // True when the game handled the key; a key that arrives during a transition counts as handled.
     bool key(const KeyEvent& event);
@@ -55,6 +61,7 @@ public:
 private:
     void displayFrame();
     void collect();
+    bool moving() const;
 
     Size canvasSize;
     Group root;
@@ -64,7 +71,8 @@ private:
     Keys keyListeners;
     SystemEvents systemListeners;
     Scenes sceneManager;
-    long long frameCount = 0;
+    long long frameCount = 0;  // the last display frame passed, computed or not
+    long long computed = 0;
     bool isSuspended = false;
 };
 

@@ -109,6 +109,10 @@ void Group::displayFrame() {
     }
 }
 
+bool Group::animating() const {
+    return std::ranges::any_of(nodes, [](const auto& node) { return !node->removed() && node->animating(); });
+}
+
 void Group::draw(const Placement& at, Frame& frame) const {
     for (const auto& node : nodes) {
         if (!node->visible || node->removed() || node->alpha <= 0) continue;

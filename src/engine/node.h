@@ -74,6 +74,8 @@ public:
     virtual void draw(const Placement& at, Frame& frame) const = 0;
     // One display frame passed; what moves by frames (animations) moves on.
     virtual void displayFrame() {}
+    // Whether the next display frame would move it on; while nothing does, frames need not be computed.
+    virtual bool animating() const { return false; }
 
     virtual Group* asGroup() { return nullptr; }
     virtual const Group* asGroup() const { return nullptr; }
@@ -109,6 +111,7 @@ public:
 
     void draw(const Placement& at, Frame& frame) const override;
     void displayFrame() override;
+    bool animating() const override;
     Group* asGroup() override { return this; }
     const Group* asGroup() const override { return this; }
 

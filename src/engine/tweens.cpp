@@ -55,6 +55,13 @@ void Tweens::apply(Tween& tween, double fraction) {
     if (tween.target.alpha) node.alpha = static_cast<float>(mix(from.alpha, *tween.target.alpha));
 }
 
+bool Tweens::moving() const {
+    return std::ranges::any_of(active, [](const auto& entry) {
+        const Tween& tween = entry.second;
+        return alive(tween) && tween.from && tween.time > Duration::zero();
+    });
+}
+
 void Tweens::step() {
     std::erase_if(active, [this](auto& entry) {
         if (alive(entry.second)) return false;

@@ -34,6 +34,8 @@ public:
 
     // Shows every running tween's progress at the current time; the engine calls it once a display frame.
     void step();
+    // Whether a tween is under way, so that the next display frame would move something.
+    bool moving() const;
 
 private:
     struct Start {

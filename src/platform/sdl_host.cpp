@@ -12,10 +12,6 @@
 namespace platform {
 
 namespace {
-constexpr auto frameLength = std::chrono::microseconds{1'000'000 / engine::framesPerSecond};
-// A gap longer than this between two frames means the machine slept: the game is suspended for it.
-constexpr auto asleep = std::chrono::seconds{3};
-
 std::string keyName(SDL_Keycode key) {
     switch (key) {
     case SDLK_ESCAPE:
@@ -27,6 +23,15 @@ std::string keyName(SDL_Keycode key) {
     default:
         return {};
     }
+}
+
+// Waits for the next event until `wake`, or for as long as it takes when nothing is due.
+bool waitForEvent(SDL_Event& event, std::optional<Pacer::Clock::time_point> wake) {
+    if (!wake) return SDL_WaitEvent(&event) == 1;
+    // Rounded up, so that the loop never wakes just before its moment and spins.
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*wake - Pacer::Clock::now());
+    if (left <= std::chrono::milliseconds::zero()) return SDL_PollEvent(&event) == 1;
+    return SDL_WaitEventTimeout(&event, static_cast<int>(left.count())) == 1;
 }
 
 // SDL quietly falls back to drawing nowhere when there is no display; that is only right when asked for.
@@ -111,50 +116,59 @@ void SdlHost::resume(engine::Engine& engine) {
     engine.resume();
 }
 
-void SdlHost::handle(const SDL_Event& event, engine::Engine& engine, bool& repaint) {
+// True when the event reached the game or needs the window drawn again.
+bool SdlHost::handle(const SDL_Event& event, engine::Engine& engine, bool& repaint) {
     switch (event.type) {
     case SDL_QUIT:
         running = false;
-        break;
+        return false;
     case SDL_APP_WILLENTERBACKGROUND:
         suspend(engine);
-        break;
+        return true;
     case SDL_APP_DIDENTERFOREGROUND:
         resume(engine);
-        break;
+        return true;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) suspend(engine);
-        if (event.window.event == SDL_WINDOWEVENT_RESTORED) resume(engine);
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+            suspend(engine);
+            return true;
+        case SDL_WINDOWEVENT_RESTORED:
+            resume(engine);
+            return true;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
             repaint = true;
-        break;
+            return true;
+        default:
+            return false;
+        }
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT && !mouseDown) {
-            mouseDown = true;
-            engine.touch(engine::TouchPhase::Began, screen->toCanvas(event.button.x, event.button.y));
-        }
-        break;
+        if (event.button.button != SDL_BUTTON_LEFT || mouseDown) return false;
+        mouseDown = true;
+        engine.touch(engine::TouchPhase::Began, screen->toCanvas(event.button.x, event.button.y));
+        return true;
     case SDL_MOUSEMOTION:
-        if (mouseDown) engine.touch(engine::TouchPhase::Moved, screen->toCanvas(event.motion.x, event.motion.y));
-        break;
+        if (!mouseDown) return false;
+        engine.touch(engine::TouchPhase::Moved, screen->toCanvas(event.motion.x, event.motion.y));
+        return true;
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT && mouseDown) {
-            mouseDown = false;
-            engine.touch(engine::TouchPhase::Ended, screen->toCanvas(event.button.x, event.button.y));
-        }
-        break;
+        if (event.button.button != SDL_BUTTON_LEFT || !mouseDown) return false;
+        mouseDown = false;
+        engine.touch(engine::TouchPhase::Ended, screen->toCanvas(event.button.x, event.button.y));
+        return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         const std::string name = keyName(event.key.keysym.sym);
-        if (name.empty() || event.key.repeat) break;
+        if (name.empty() || event.key.repeat) return false;
         const bool up = event.type == SDL_KEYUP;
         const bool handled = engine.key({up ? engine::KeyEvent::Phase::Up : engine::KeyEvent::Phase::Down, name});
         // What the phone does with a back key that the game leaves alone: it closes the app.
         if (up && !handled && name == "back") running = false;
-        break;
+        return true;
     }
     default:
-        break;
+        return false;
     }
 }
 
@@ -187,32 +201,27 @@ int SdlHost::run(engine::Engine& engine, const std::filesystem::path& font,
     screen = std::make_unique<SdlScreen>(window, canvas, assets, font, doubled);
     if (!screen->ready()) return 1;
 
-    using clock = std::chrono::steady_clock;
-    auto last = started;
-    auto nextFrame = clock::now();
+    Pacer pacer{engine, started, [this, &engine](Pacer::Clock::duration gap) {
+                    if (suspended) return;
+                    // The game was suspended from the moment it last caught up until now.
+                    frozenClock = static_cast<std::int64_t>(std::time(nullptr)) -
+                                  std::chrono::duration_cast<std::chrono::seconds>(gap).count();
+                    suspend(engine);
+                    resume(engine);
+                }};
     bool repaint = true;
     while (running) {
-        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(nextFrame - clock::now());
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<long long>(wait.count(), 1)))) {
-            handle(event, engine, repaint);
-            while (SDL_PollEvent(&event)) handle(event, engine, repaint);
+        if (waitForEvent(event, pacer.wake())) {
+            bool changed = false;
+            do {
+                pacer.catchUp(Pacer::Clock::now());
+                changed = handle(event, engine, repaint) || changed;
+            } while (SDL_PollEvent(&event));
             showPendingAlert();
+            if (changed) pacer.changed();
         }
-        const auto now = clock::now();
-        if (now < nextFrame) continue;
-        const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(now - last);
-        last = now;
-        nextFrame = std::max(nextFrame + frameLength, now);
-        if (elapsed > asleep && !suspended) {
-            // The machine slept: the game was suspended from the last frame it saw until now.
-            frozenClock = static_cast<std::int64_t>(std::time(nullptr)) -
-                          std::chrono::duration_cast<std::chrono::seconds>(elapsed).count();
-            suspend(engine);
-            resume(engine);
-        } else if (!suspended) {
-            engine.advance(elapsed);
-        }
+        if (!pacer.woke(Pacer::Clock::now())) continue;
         showPendingAlert();
         screen->show(engine.frame(), repaint);
         repaint = false;

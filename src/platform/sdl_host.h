@@ -1,8 +1,9 @@
 // The desktop window that stands in for the phone. The mouse (or a touch screen) is the finger, Escape and the
 // back key are "back", the menu key is "menu", and minimising the window, sending the app to the background or a
-// long gap between frames (a laptop asleep) suspend and resume the game.
+// wake long after its moment (a laptop asleep) suspend and resume the game.
 #pragma once
 
+#include "pacer.h"
 #include "sdl_audio.h"
 #include "sdl_screen.h"
 
@@ -54,7 +55,7 @@ public:
     void exitApp() override { running = false; }
 
 private:
-    void handle(const SDL_Event& event, engine::Engine& engine, bool& repaint);
+    bool handle(const SDL_Event& event, engine::Engine& engine, bool& repaint);
     void suspend(engine::Engine& engine);
     void resume(engine::Engine& engine);
     void showPendingAlert();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,35 @@ TEST_F(Clocked, ATweenOfARemovedNodeStopsWithoutCompleting) {
     node.removeSelf();
     engine.advance(1s);  // the node is collected between events; the tween must not touch it
     EXPECT_FALSE(landed);
+}
+
+// The host waits for what the engine has due, rounded to the display frame that shows it, and not at all while
+// nothing is due.
+TEST_F(Clocked, SaysWhenTimeMustNextPassAndComputesNoFrameWhileNothingMoves) {
+    EXPECT_EQ(engine.nextDue(), std::nullopt);
+    engine.advance(10s);
+    EXPECT_EQ(engine.framesComputed(), 0);
+
+    const engine::TimerId tick = timers().after(
+        owner, 1s, [] {}, engine::Timers::forever);
+    EXPECT_EQ(engine.nextDue(), 11s) << "a tick on the second wakes once a second";
+    timers().cancel(tick);
+    timers().after(
+        owner, 10ms, [] {}, engine::Timers::forever);
+    EXPECT_EQ(engine.nextDue(), engine::frameTime(301)) << "a 10 ms refresh wakes once a frame, not a hundred times";
+    engine.advance(1s);
+    EXPECT_EQ(engine.framesComputed(), 0) << "timers alone move nothing by frames";
+
+    auto& bee = engine.stage().add<engine::Animation>(std::vector<std::string>{"bees/bee1.png", "bees/bee2.png"},
+                                                      engine::Size{50, 50});
+    bee.play();
+    EXPECT_EQ(engine.nextDue(), engine::frameTime(331));
+    engine.advance(1s);
+    EXPECT_EQ(engine.framesComputed(), 30);
+    bee.pause();
+    auto& node = engine.stage().add<engine::Rectangle>(engine::Size{10, 10}, engine::Color{});
+    engine.tweens().to(owner, node, {.x = 50.0}, 100ms);
+    EXPECT_EQ(engine.nextDue(), engine::frameTime(361)) << "a tween moves at every frame";
 }
 
 }  // namespace
