@@ -1,27 +1,84 @@
-// Preloaded into a program, counts its calls of SDL_RenderPresent: each one is a frame drawn. The count is
-// written, as text, over the file that PRESENT_COUNT_FILE names, after every call.
+// Preloaded into a program: counts its calls of SDL_RenderPresent, each one a frame drawn, and the returns from
+// its waits for events, each one a wake of its loop, and times each mouse move from the moment the program takes
+// it from SDL's queue to the next present. PRESENT_COUNT_FILE and WAKE_COUNT_FILE are rewritten with their counts
+// as they change; MOVE_DELAYS_FILE gets a line for every present that follows a move: the microseconds since the
+// program took the first move before it.
+#include <SDL.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 
-struct SDL_Renderer;
+namespace {
+
+long long microsecondsNow() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000;
+}
+
+int openNamed(const char* variable, int flags) {
+    const char* file = std::getenv(variable);
+    return file ? open(file, O_WRONLY | O_CREAT | flags, 0644) : -1;
+}
+
+long long moveTaken = -1;  // when the first move since the last present left SDL's queue
+
+void writeCount(int file, long long count) {
+    if (file < 0) return;
+    char text[32];
+    const int length = std::snprintf(text, sizeof text, "%lld\n", count);
+    if (pwrite(file, text, static_cast<size_t>(length), 0) < 0) return;
+}
+
+int noted(int got, const SDL_Event* event) {
+    if (got == 1 && event && event->type == SDL_MOUSEMOTION && moveTaken < 0) moveTaken = microsecondsNow();
+    return got;
+}
+
+int woke(int got, const SDL_Event* event) {
+    static const int wakes = openNamed("WAKE_COUNT_FILE", O_TRUNC);
+    static long long count = 0;
+    writeCount(wakes, ++count);
+    return noted(got, event);
+}
+
+template <class Function>
+Function real(const char* name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+extern "C" int SDL_PollEvent(SDL_Event* event) {
+    static const auto poll = real<int (*)(SDL_Event*)>("SDL_PollEvent");
+    return noted(poll(event), event);
+}
+
+extern "C" int SDL_WaitEvent(SDL_Event* event) {
+    static const auto wait = real<int (*)(SDL_Event*)>("SDL_WaitEvent");
+    return woke(wait(event), event);
+}
+
+extern "C" int SDL_WaitEventTimeout(SDL_Event* event, int timeout) {
+    static const auto wait = real<int (*)(SDL_Event*, int)>("SDL_WaitEventTimeout");
+    return woke(wait(event, timeout), event);
+}
 
 extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
-    using Present = void (*)(SDL_Renderer*);
-    static const Present real = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
-    static const int out = [] {
-        const char* file = std::getenv("PRESENT_COUNT_FILE");
-        return file ? open(file, O_WRONLY | O_CREAT | O_TRUNC, 0644) : -1;
-    }();
+    static const auto present = real<void (*)(SDL_Renderer*)>("SDL_RenderPresent");
+    static const int counts = openNamed("PRESENT_COUNT_FILE", O_TRUNC);
+    static const int delays = openNamed("MOVE_DELAYS_FILE", O_APPEND);
     static long long count = 0;
-    real(renderer);
-    ++count;
-    if (out >= 0) {
+    present(renderer);
+    writeCount(counts, ++count);
+    if (delays >= 0 && moveTaken >= 0) {
         char text[32];
-        const int length = std::snprintf(text, sizeof text, "%lld\n", count);
-        if (pwrite(out, text, static_cast<size_t>(length), 0) < 0) return;
+        const int length = std::snprintf(text, sizeof text, "%lld\n", microsecondsNow() - moveTaken);
+        if (write(delays, text, static_cast<size_t>(length)) < 0) return;
     }
+    moveTaken = -1;
 }

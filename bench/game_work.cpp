@@ -1,7 +1,9 @@
 // The game's work in its heaviest frames, timed in-process on the tests' fake phone: the frame in which a chain
 // through two honey pieces blasts two rows and two columns, and the frame that builds a level. Each frame is
 // what the host does in one turn of its loop: the touches, the engine's advance and the flattened frame. Also
-// the memory held over 200 level entries.
+// the memory held over 200 level entries, and how often the window loop wakes and how many display frames the
+// game computes on screens at rest and through a move, paced as the host paces them.
+#include "platform/pacer.h"
 #include "support/level_player.h"
 
 #include <unistd.h>
@@ -44,6 +46,19 @@ long residentKilobytes() {
     return resident * sysconf(_SC_PAGESIZE) / 1024;
 }
 
+// The window loop over `span`, as the host paces it: how often it woke and how many display frames the game
+// computed meanwhile.
+void paced(const char* what, Player& player, std::chrono::seconds span) {
+    const Clock::time_point start = Clock::time_point{} + 1000s;
+    platform::Pacer pacer{player.engine(), start, [](Clock::duration) {}};
+    pacer.woke(start);
+    const long long computedBefore = player.engine().framesComputed();
+    int wakes = 0;
+    while (pacer.wake() && *pacer.wake() <= start + span) wakes += pacer.woke(*pacer.wake()) ? 1 : 0;
+    std::printf("paced %s wakes=%d frames=%lld seconds=%lld\n", what, wakes,
+                player.engine().framesComputed() - computedBefore, static_cast<long long>(span.count()));
+}
+
 void report(const char* what, std::vector<double> times) {
     std::sort(times.begin(), times.end());
     std::printf("%s median_us=%.1f worst_us=%.1f repeats=%zu\n", what, times[times.size() / 2], times.back(),
@@ -54,6 +69,25 @@ void report(const char* what, std::vector<double> times) {
 
 int main(int argc, char** argv) {
     const int repeats = argc > 1 ? std::atoi(argv[1]) : 50;
+
+    auto fullLives = LevelPlayer::inLevel(1, {}, bottomRow("YYY"));
+    fullLives.wait(2s);  // the pieces settle
+    paced("still_board_full_lives", fullLives, 10s);
+    // A chain along the bottom row: every piece above it falls one row.
+    fullLives.press(fullLives.at({1, 7}));
+    fullLives.moveTo(fullLives.at({2, 7}));
+    fullLives.moveTo(fullLives.at({3, 7}));
+    fullLives.release(fullLives.at({3, 7}));
+    paced("played_move", fullLives, 2s);
+    auto fiveLives = LevelPlayer::inLevel(1, {{"lives.txt", "5"}});
+    fiveLives.wait(2s);
+    paced("still_board_five_lives", fiveLives, 10s);
+    Player menu;
+    menu.wait(3s);  // the splash, then the menu and its bees
+    paced("menu", menu, 10s);
+    menu.engine().scenes().gotoScene("gameselect");
+    menu.wait(1s);
+    paced("level_map", menu, 10s);
 
     // A red chain of four through two honey drops: two blasts in one move when both drops are placed. The count
     // of honey pieces on the board before the chain is printed, so that a report says which was timed.

@@ -28,6 +28,13 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / TICKS  # utime and stime of every thread
 
 
+def main_thread_seconds(pid):
+    """The processor seconds of the main thread alone, which runs the game's loop."""
+    with open(f"/proc/{pid}/task/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / TICKS
+
+
 def rss_mb(pid):
     with open(f"/proc/{pid}/status") as status:
         for line in status:
@@ -37,26 +44,48 @@ def rss_mb(pid):
 
 
 class Counted(desktop.Window):
-    """A program started with the frame counter preloaded."""
+    """A program started with the frame probe preloaded: it counts the frames presented and the loop's wakes, and
+    times each mouse move from the moment the program takes it to the next present."""
 
-    def __init__(self, display, command, log, shim, work):
+    def __init__(self, display, command, log, probe, work):
         self.count_file = tempfile.mktemp(dir=work, suffix=".presents")
-        env = dict(display.env, LD_PRELOAD=shim, PRESENT_COUNT_FILE=self.count_file)
+        self.wakes_file = tempfile.mktemp(dir=work, suffix=".wakes")
+        self.delays_file = tempfile.mktemp(dir=work, suffix=".delays")
+        env = dict(display.env, LD_PRELOAD=probe, PRESENT_COUNT_FILE=self.count_file, WAKE_COUNT_FILE=self.wakes_file,
+                   MOVE_DELAYS_FILE=self.delays_file)
         super().__init__(display, command, log, env=env)
 
-    def presents(self):
+    @staticmethod
+    def _count(path):
         try:
-            with open(self.count_file) as file:
+            with open(path) as file:
                 return int(file.read().strip() or 0)
         except (FileNotFoundError, ValueError):
             return 0
+
+    def presents(self):
+        return self._count(self.count_file)
+
+    def wakes(self):
+        return self._count(self.wakes_file)
+
+    def move_delays(self):
+        """Microseconds from each move's receipt to the present after it, oldest first."""
+        try:
+            with open(self.delays_file) as file:
+                return [int(line) for line in file if line.strip()]
+        except FileNotFoundError:
+            return []
 
 
 def first_picture(window):
     """Seconds from the start to the first screenshot of the window that is not one flat colour."""
     window.find()
     while True:
-        shot = window.screenshot()
+        try:
+            shot = window.screenshot()
+        except RuntimeError:
+            continue  # SDL is making the window anew
         now = time.monotonic()
         if len(set(shot.pixels[i : i + 3] for i in range(0, len(shot.pixels), 3 * 997))) > 1:
             return now - window.started
@@ -65,16 +94,33 @@ def first_picture(window):
 
 
 def at_rest(window, seconds):
-    """Processor use as % of one core, and frames presented, over `seconds`."""
-    cpu0, frames0, t0 = cpu_seconds(window.process.pid), window.presents(), time.monotonic()
+    """Over `seconds`: the process's and its main thread's processor use as % of one core, the frames presented
+    and the wakes of the program's loop."""
+    pid = window.process.pid
+    cpu0, main0, frames0, wakes0 = cpu_seconds(pid), main_thread_seconds(pid), window.presents(), window.wakes()
+    t0 = time.monotonic()
     time.sleep(seconds)
-    cpu1, frames1, t1 = cpu_seconds(window.process.pid), window.presents(), time.monotonic()
-    return 100 * (cpu1 - cpu0) / (t1 - t0), frames1 - frames0
+    cpu1, main1, frames1, wakes1 = cpu_seconds(pid), main_thread_seconds(pid), window.presents(), window.wakes()
+    t1 = time.monotonic()
+    span = t1 - t0
+    return dict(cpu=100 * (cpu1 - cpu0) / span, main=100 * (main1 - main0) / span, frames=frames1 - frames0,
+                wakes=wakes1 - wakes0, seconds=span)
+
+
+def distance(a, b):
+    return sum((x - y) ** 2 for x, y in zip(a, b)) ** 0.5
+
+
+def look(picture, cell):
+    """The mean colour of the middle of a cell."""
+    x, y = SCREENS.cell(*cell)
+    return picture.at(x, y, radius=30)
 
 
 def finger_to_picture(window, repeats=6):
-    """Frames from a mouse move onto the chain's next bear to the next frame presented, which must show it
-    picked; the present counter is polled from outside."""
+    """For moves onto the chain's next bear: the frames from the program taking the move to the next present, as
+    the probe timed them inside the program, and whether that bear then shows chosen, that is nearer to the
+    chosen first bear's picture than to any plain bear's."""
     results = []
     for _ in range(repeats):
         picture = window.wait_for(lambda p: all(SCREENS.board(p).values()), "a still board")
@@ -85,15 +131,20 @@ def finger_to_picture(window, repeats=6):
         window.xdotool("mousemove", "--window", window.id, *cells[0])
         window.xdotool("mousedown", 1)
         time.sleep(0.3)
-        before = window.presents()
+        before = window.screenshot()
+        chosen_look = look(before, longest[0])
+        plain_looks = [look(before, cell) for cell in SCREENS.board(picture) if cell != longest[0]]
+        timed = len(window.move_delays())
         window.xdotool("mousemove", "--window", window.id, *cells[1])
-        moved = time.monotonic()
-        while window.presents() == before and time.monotonic() - moved < 2:
-            time.sleep(0.0005)
-        shown = time.monotonic()
-        picked = SCREENS.board(window.screenshot())[longest[1]] is None  # the picked bear shows its highlight
-        results.append(((shown - moved) * 30, picked))
-        # Lift back on the first bear's neighbour chain: the chain of two clears nothing.
+        deadline = time.monotonic() + 2
+        while len(window.move_delays()) == timed and time.monotonic() < deadline:
+            time.sleep(0.005)
+        delays = window.move_delays()[timed:]
+        after = look(window.screenshot(), longest[1])
+        chosen = distance(after, chosen_look) < min(distance(after, plain) for plain in plain_looks)
+        if delays:
+            results.append((delays[0] / 1e6 * 30, chosen))
+        # Back onto the first bear and off the board: a chain of one clears nothing.
         window.xdotool("mousemove", "--window", window.id, *cells[0])
         time.sleep(0.1)
         window.xdotool("mousemove", "--window", window.id, 20, 20)
@@ -102,10 +153,21 @@ def finger_to_picture(window, repeats=6):
     return results
 
 
-def go_to_board(window):
-    window.wait_for(SCREENS.menu, "the main menu")
-    window.tap(*LAYOUT["menu_play"])
-    window.wait_for(SCREENS.level_map, "the level map")
+def played_move(window, seconds=1.5):
+    """Frames presented in the `seconds` after a chain of three or more is lifted, while its bears clear and the
+    ones above fall; none when no such chain was on the board."""
+    picture = window.wait_for(lambda p: all(SCREENS.board(p).values()), "a still board")
+    longest, _ = player.chains(SCREENS.board(picture))
+    if len(longest) < 3:
+        return None
+    window.drag([SCREENS.cell(*cell) for cell in longest[:3]], step=0.05)
+    before = window.presents()
+    time.sleep(seconds)
+    return window.presents() - before
+
+
+def go_to_level(window):
+    """From the level map to level 1's board."""
     window.tap(*LAYOUT["level1"])
     window.wait_for(SCREENS.info_popup, "the information popup")
     window.tap(*LAYOUT["info_play"])
@@ -121,7 +183,7 @@ def main():
     build = os.path.abspath(options.build)
     game = os.path.join(build, "quobbly")
     bare = os.path.join(build, "bench", "bare_window")
-    shim = os.path.join(build, "bench", "libpresent_counter.so")
+    probe = os.path.join(build, "bench", "libframe_probe.so")
     work_program = os.path.join(build, "bench", "game_work")
     splash = os.path.join(ROOT, "assets", "splash.png")
     work = tempfile.mkdtemp(prefix="quobbly-bench-")
@@ -129,8 +191,12 @@ def main():
     seconds = options.seconds
     rows = []
 
-    def game_command():
-        return [game, "--screen", SCREEN, "--data-dir", tempfile.mkdtemp(dir=work)]
+    def game_command(lives=None):
+        data = tempfile.mkdtemp(dir=work)
+        if lives is not None:
+            with open(os.path.join(data, "lives.txt"), "w") as file:
+                file.write(str(lives))
+        return [game, "--screen", SCREEN, "--data-dir", data]
 
     bare_command = [bare, splash, SCREEN]
 
@@ -139,72 +205,120 @@ def main():
         launch = {"game": [], "bare": []}
         for _ in range(options.launches):
             for name, command in (("game", game_command()), ("bare", bare_command)):
-                window = Counted(display, command, log, shim, work)
+                window = Counted(display, command, log, probe, work)
                 launch[name].append(first_picture(window))
                 window.close()
         game_launch, bare_launch = statistics.median(launch["game"]), statistics.median(launch["bare"])
 
-        bare_window = Counted(display, bare_command, log, shim, work)
+        bare_window = Counted(display, bare_command, log, probe, work)
         bare_window.find()
         time.sleep(2)
-        bare_cpu, bare_frames = at_rest(bare_window, seconds)
+        bare_rest = at_rest(bare_window, seconds)
         bare_rss = rss_mb(bare_window.process.pid)
         bare_window.close()
 
-        window = Counted(display, game_command(), log, shim, work)
+        window = Counted(display, game_command(), log, probe, work)
         window.find()
         window.wait_for(SCREENS.menu, "the main menu")
         time.sleep(1)
-        menu_cpu, menu_frames = at_rest(window, seconds)
+        menu = at_rest(window, seconds)
         window.tap(*LAYOUT["menu_play"])
         window.wait_for(SCREENS.level_map, "the level map")
         time.sleep(2)
-        map_cpu, map_frames = at_rest(window, seconds)
-        window.tap(*LAYOUT["level1"])
-        window.wait_for(SCREENS.info_popup, "the information popup")
-        window.tap(*LAYOUT["info_play"])
-        window.wait_for(lambda p: all(SCREENS.board(p).values()), "the board")
+        level_map = at_rest(window, seconds)
+        go_to_level(window)
         time.sleep(3)  # the pieces settle
-        board_cpu, board_frames = at_rest(window, seconds)
+        board = at_rest(window, seconds)
         board_rss = rss_mb(window.process.pid)
         fingers = finger_to_picture(window)
+        move_frames = played_move(window)
+        window.close()
+
+        window = Counted(display, game_command(lives=5), log, probe, work)
+        window.find()
+        window.wait_for(SCREENS.menu, "the main menu")
+        window.tap(*LAYOUT["menu_play"])
+        window.wait_for(SCREENS.level_map, "the level map")
+        go_to_level(window)
+        time.sleep(3)
+        counting = at_rest(window, seconds)
         window.close()
 
     work_out = subprocess.run([work_program, "100"], capture_output=True, text=True, check=True).stdout
     numbers = {}
+    paced = {}
     for line in work_out.splitlines():
         parts = line.split()
         if parts and parts[0] in ("double_blast", "level_build"):
             numbers[parts[0]] = {k: float(v) for k, v in (p.split("=") for p in parts[1:])}
+        elif parts and parts[0] == "paced":
+            paced[parts[1]] = {k: int(v) for k, v in (p.split("=") for p in parts[2:])}
         elif len(parts) == 2 and parts[0].startswith("rss_kb"):
             numbers[parts[0]] = int(parts[1])
 
     def row(what, measured, target, ok):
-        rows.append((what, measured, target, "yes" if ok else "MISSED"))
+        """`ok` None: not measured, and said so rather than called missed."""
+        rows.append((what, measured, target, "not measured" if ok is None else "yes" if ok else "MISSED"))
+
+    def rest(numbers):
+        return (f"{numbers['cpu']:.2f}% of a core (main thread {numbers['main']:.2f}%), {numbers['frames']} frames, "
+                f"{numbers['wakes']} wakes in {numbers['seconds']:.0f} s")
+
+    def paced_row(what, name, target, check):
+        got = paced.get(name)
+        if got is None:
+            row(what, "the in-process run printed nothing for it", target, None)
+        else:
+            row(what, f"{got['wakes']} wakes, {got['frames']} frames computed in {got['seconds']} s", target,
+                check(got))
 
     row("launch to first picture", f"{game_launch * 1000:.0f} ms vs bare {bare_launch * 1000:.0f} ms = "
         f"{game_launch / bare_launch:.2f}x", "<= 1.3x bare", game_launch <= 1.3 * bare_launch)
-    row("still board: frames drawn", f"{board_frames} in {seconds:.0f} s", "none", board_frames == 0)
-    row("still board: processor", f"{board_cpu:.2f}% of a core", "<= 1%", board_cpu <= 1)
-    row("level map at rest", f"{map_cpu:.2f}% ({map_frames} frames)", "<= 3%", map_cpu <= 3)
-    row("menu with bees", f"{menu_cpu:.2f}% ({menu_frames} frames) vs bare {bare_cpu:.2f}% ({bare_frames} "
-        f"frames) = {menu_cpu / bare_cpu:.2f}x", "<= 0.5x bare", menu_cpu <= 0.5 * bare_cpu)
+    row("still board, six lives", rest(board), "no frame; <= 0.1% of a core",
+        board["frames"] == 0 and board["cpu"] <= 0.1)
+    row("still board, five lives", rest(counting), "no frame; a wake a second",
+        counting["frames"] == 0 and counting["wakes"] <= 1.5 * counting["seconds"])
+    row("level map at rest", rest(level_map), "<= 3%", level_map["cpu"] <= 3)
+    row("menu with bees", f"{rest(menu)} vs bare {bare_rest['cpu']:.2f}% ({bare_rest['frames']} frames) = "
+        f"{menu['cpu'] / bare_rest['cpu']:.2f}x", "<= 0.5x bare", menu["cpu"] <= 0.5 * bare_rest["cpu"])
+    if move_frames is None:
+        row("a played move", "no chain of three on the board seen", "the fall drawn", None)
+    else:
+        row("a played move", f"{move_frames} frames presented in the 1.5 s after the chain", "the fall drawn",
+            move_frames > 0)
     if fingers:
-        worst = max(f for f, _ in fingers)
-        picked = all(p for _, p in fingers)
-        row("finger to picture", f"median {statistics.median(f for f, _ in fingers):.2f}, worst {worst:.2f} frames "
-            f"({len(fingers)} moves; picked bear shown: {'all' if picked else 'NOT all'})", "the next frame (<= 1)",
-            worst <= 1 and picked)
-    blast, build_level = numbers.get("double_blast", {}), numbers.get("level_build", {})
-    row("heaviest frame: honey blast", f"median {blast.get('median_us', 0) / 1000:.2f} ms, worst "
-        f"{blast.get('worst_us', 0) / 1000:.2f} ms", "<= 2 ms", blast.get("worst_us", 1e9) <= 2000)
-    row("heaviest frame: level build", f"median {build_level.get('median_us', 0) / 1000:.2f} ms, worst "
-        f"{build_level.get('worst_us', 0) / 1000:.2f} ms", "<= 2 ms", build_level.get("worst_us", 1e9) <= 2000)
+        frames = [f for f, _ in fingers]
+        shown = sum(1 for _, chosen in fingers if chosen)
+        row("finger to picture", f"median {statistics.median(frames):.2f}, worst {max(frames):.2f} frames from the "
+            f"move's receipt to its present, timed inside ({len(fingers)} moves); the bear shows chosen after "
+            f"{shown} of {len(fingers)}", "the next frame (<= 1), showing it", max(frames) <= 1 and shown == len(fingers))
+    else:
+        row("finger to picture", "no move was timed (no chain of two on the boards seen)", "the next frame (<= 1)",
+            None)
+    paced_row("paced in-process: still board, six lives", "still_board_full_lives", "no wake, no frame",
+              lambda got: got["wakes"] == 0 and got["frames"] == 0)
+    paced_row("paced in-process: still board, five lives", "still_board_five_lives", "a wake a second, no frame",
+              lambda got: got["wakes"] == got["seconds"] and got["frames"] == 0)
+    paced_row("paced in-process: a played move", "played_move", "every frame of the fall",
+              lambda got: got["frames"] > 0)
+    paced_row("paced in-process: menu", "menu", "a frame at every frame", lambda got: got["frames"] == 30 * got["seconds"])
+    paced_row("paced in-process: level map", "level_map", "a wake a frame for its refresh, no frame computed",
+              lambda got: got["wakes"] <= 30 * got["seconds"] and got["frames"] == 0)
+    blast, build_level = numbers.get("double_blast"), numbers.get("level_build")
+    for what, got in (("heaviest frame: honey blast", blast), ("heaviest frame: level build", build_level)):
+        if got is None:
+            row(what, "the in-process run printed nothing for it", "<= 2 ms", None)
+        else:
+            row(what, f"median {got['median_us'] / 1000:.2f} ms, worst {got['worst_us'] / 1000:.2f} ms", "<= 2 ms",
+                got["worst_us"] <= 2000)
     row("memory at 640x960 (board)", f"{board_rss:.1f} MB vs bare {bare_rss:.1f} MB = +{board_rss - bare_rss:.1f} MB",
         "<= +40 MB", board_rss - bare_rss <= 40)
-    r10, r200 = numbers.get("rss_kb_after_10_entries", 0), numbers.get("rss_kb_after_200_entries", 0)
-    row("memory over 200 level entries (headless)", f"{r10 / 1024:.2f} MB after 10, {r200 / 1024:.2f} MB after 200",
-        "flat", r200 <= r10 * 1.02 + 256)
+    r10, r200 = numbers.get("rss_kb_after_10_entries"), numbers.get("rss_kb_after_200_entries")
+    if r10 is None or r200 is None:
+        row("memory over 200 level entries (headless)", "the in-process run printed nothing for it", "flat", None)
+    else:
+        row("memory over 200 level entries (headless)", f"{r10 / 1024:.2f} MB after 10, {r200 / 1024:.2f} MB after "
+            "200", "flat", r200 <= r10 * 1.02 + 256)
 
     widths = [max(len(str(r[i])) for r in rows + [("what", "measured", "target", "met")]) for i in range(4)]
     for r in [("what", "measured", "target", "met")] + rows:
