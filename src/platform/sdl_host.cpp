@@ -1,5 +1,7 @@
 #include "sdl_host.h"
 
+#include "pacer.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>

@@ -3,7 +3,6 @@
 // wake long after its moment (a laptop asleep) suspend and resume the game.
 #pragma once
 
-#include "pacer.h"
 #include "sdl_audio.h"
 #include "sdl_screen.h"
 
