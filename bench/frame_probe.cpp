@@ -1,8 +1,9 @@
 // Preloaded into a program: counts its calls of SDL_RenderPresent, each one a frame drawn, and the returns from
 // its waits for events, each one a wake of its loop, and times each mouse move from the moment the program takes
 // it from SDL's queue to the next present. PRESENT_COUNT_FILE and WAKE_COUNT_FILE are rewritten with their counts
-// as they change; MOVE_DELAYS_FILE gets a line for every present that follows a move: the microseconds since the
-// program took the first move before it.
+// as they change; MOVE_DELAYS_FILE gets a line for every present that follows a move: the microseconds from the
+// program taking the first move before it to the start of that frame's drawing (its SDL_RenderClear), and to the
+// present itself.
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -25,7 +26,8 @@ int openNamed(const char* variable, int flags) {
     return file ? open(file, O_WRONLY | O_CREAT | flags, 0644) : -1;
 }
 
-long long moveTaken = -1;  // when the first move since the last present left SDL's queue
+long long moveTaken = -1;    // when the first move since the last present left SDL's queue
+long long drawStarted = -1;  // when the frame after it began to be drawn
 
 void writeCount(int file, long long count) {
     if (file < 0) return;
@@ -68,6 +70,12 @@ extern "C" int SDL_WaitEventTimeout(SDL_Event* event, int timeout) {
     return woke(wait(event, timeout), event);
 }
 
+extern "C" int SDL_RenderClear(SDL_Renderer* renderer) {
+    static const auto clear = real<int (*)(SDL_Renderer*)>("SDL_RenderClear");
+    if (moveTaken >= 0 && drawStarted < 0) drawStarted = microsecondsNow();
+    return clear(renderer);
+}
+
 extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
     static const auto present = real<void (*)(SDL_Renderer*)>("SDL_RenderPresent");
     static const int counts = openNamed("PRESENT_COUNT_FILE", O_TRUNC);
@@ -76,9 +84,12 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
     present(renderer);
     writeCount(counts, ++count);
     if (delays >= 0 && moveTaken >= 0) {
-        char text[32];
-        const int length = std::snprintf(text, sizeof text, "%lld\n", microsecondsNow() - moveTaken);
+        const long long presented = microsecondsNow();
+        char text[48];
+        const int length =
+            std::snprintf(text, sizeof text, "%lld %lld\n", (drawStarted >= 0 ? drawStarted : presented) - moveTaken,
+                          presented - moveTaken);
         if (write(delays, text, static_cast<size_t>(length)) < 0) return;
     }
-    moveTaken = -1;
+    moveTaken = drawStarted = -1;
 }

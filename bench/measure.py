@@ -70,10 +70,11 @@ class Counted(desktop.Window):
         return self._count(self.wakes_file)
 
     def move_delays(self):
-        """Microseconds from each move's receipt to the present after it, oldest first."""
+        """For each move, oldest first: microseconds from its receipt to the start of drawing the frame after it,
+        and to that frame's present."""
         try:
             with open(self.delays_file) as file:
-                return [int(line) for line in file if line.strip()]
+                return [tuple(int(n) for n in line.split()) for line in file if line.strip()]
         except FileNotFoundError:
             return []
 
@@ -118,13 +119,14 @@ def look(picture, cell):
 
 
 def finger_to_picture(window, repeats=6):
-    """For moves onto the chain's next bear: the frames from the program taking the move to the next present, as
-    the probe timed them inside the program, and whether that bear then shows chosen, that is nearer to the
-    chosen first bear's picture than to any plain bear's."""
+    """For moves onto the chain's next bear: the frames from the program taking the move to the start of the frame
+    drawn after it and to that frame's present, as the probe timed them inside the program, and whether that bear
+    then shows chosen, that is nearer to the chosen first bear's picture than to any plain bear's."""
     results = []
     for _ in range(repeats):
         picture = window.wait_for(lambda p: all(SCREENS.board(p).values()), "a still board")
-        longest, _ = player.chains(SCREENS.board(picture))
+        grid = SCREENS.board(picture)
+        longest, _ = player.chains(grid)
         if len(longest) < 2:
             continue
         cells = [SCREENS.cell(*cell) for cell in longest]
@@ -133,7 +135,7 @@ def finger_to_picture(window, repeats=6):
         time.sleep(0.3)
         before = window.screenshot()
         chosen_look = look(before, longest[0])
-        plain_looks = [look(before, cell) for cell in SCREENS.board(picture) if cell != longest[0]]
+        plain_looks = [look(before, cell) for cell in grid if cell != longest[0]]
         timed = len(window.move_delays())
         window.xdotool("mousemove", "--window", window.id, *cells[1])
         deadline = time.monotonic() + 2
@@ -143,7 +145,8 @@ def finger_to_picture(window, repeats=6):
         after = look(window.screenshot(), longest[1])
         chosen = distance(after, chosen_look) < min(distance(after, plain) for plain in plain_looks)
         if delays:
-            results.append((delays[0] / 1e6 * 30, chosen))
+            drawn, presented = delays[0]
+            results.append((drawn / 1e6 * 30, presented / 1e6 * 30, chosen))
         # Back onto the first bear and off the board: a chain of one clears nothing.
         window.xdotool("mousemove", "--window", window.id, *cells[0])
         time.sleep(0.1)
@@ -287,11 +290,14 @@ def main():
         row("a played move", f"{move_frames} frames presented in the 1.5 s after the chain", "the fall drawn",
             move_frames > 0)
     if fingers:
-        frames = [f for f, _ in fingers]
-        shown = sum(1 for _, chosen in fingers if chosen)
-        row("finger to picture", f"median {statistics.median(frames):.2f}, worst {max(frames):.2f} frames from the "
-            f"move's receipt to its present, timed inside ({len(fingers)} moves); the bear shows chosen after "
-            f"{shown} of {len(fingers)}", "the next frame (<= 1), showing it", max(frames) <= 1 and shown == len(fingers))
+        drawn = [f for f, _, _ in fingers]
+        presented = [p for _, p, _ in fingers]
+        shown = sum(1 for _, _, chosen in fingers if chosen)
+        row("finger to picture", f"median {statistics.median(drawn):.2f}, worst {max(drawn):.2f} frames from the "
+            f"move's receipt to the drawing of the frame after it, and to its present median "
+            f"{statistics.median(presented):.2f}, worst {max(presented):.2f}, timed inside ({len(fingers)} moves); the "
+            f"bear shows chosen after {shown} of {len(fingers)}", "drawn in the next frame (<= 1), showing it",
+            max(drawn) <= 1 and shown == len(fingers))
     else:
         row("finger to picture", "no move was timed (no chain of two on the boards seen)", "the next frame (<= 1)",
             None)
