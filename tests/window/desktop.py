@@ -1,8 +1,10 @@
 """The steps of a player at a desktop: a virtual X display of our own, a program's window on it, screenshots of
 that window, taps and drags of the mouse, and closing the window as a window manager would."""
 
+import contextlib
 import ctypes
 import ctypes.util
+import functools
 import os
 import re
 import shutil
@@ -23,13 +25,15 @@ def require(*tools):
 
 
 class VirtualDisplay:
-    """An Xvfb server on a display number that it picks itself, so that runs side by side never meet."""
+    """An Xvfb server on a display number that it picks itself, so that runs side by side never meet. It never resets:
+    a server that resets whenever its last client leaves turns away a client that connects meanwhile, which is just
+    when a program is launched again right after it closed."""
 
     def __init__(self, width=1280, height=1400):
         require("Xvfb")
         read, write = os.pipe()
         self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp", "-noreset"],
             pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write)
         number = b""
@@ -161,7 +165,9 @@ _ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p
 _ignore_errors = _ERROR_HANDLER(lambda display, error: 0)  # a window that went away is a failed screenshot
 
 
-def _xlib():
+@functools.cache
+def xlib():
+    """Xlib, loaded once, with the signatures of the calls made through it."""
     x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
     x11.XOpenDisplay.restype = ctypes.c_void_p
     x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
@@ -179,44 +185,44 @@ def _xlib():
     return x11
 
 
-_X11 = None
-
-
-def _connect(display):
-    global _X11
-    _X11 = _X11 or _xlib()
-    connection = _X11.XOpenDisplay(display.encode())
-    if not connection:
+@contextlib.contextmanager
+def connection(display):
+    """A client's connection to the display, closed again on leaving."""
+    opened = xlib().XOpenDisplay(display.encode())
+    if not opened:
         raise RuntimeError(f"cannot open display {display}")
-    return connection
+    try:
+        yield opened
+    finally:
+        xlib().XCloseDisplay(opened)
 
 
 def ask_to_close(display, window):
     """Sends WM_DELETE_WINDOW, which is what a window manager's close button does."""
-    connection = _connect(display)
-    event = _Event()
-    event.client.type = 33  # ClientMessage
-    event.client.window = window
-    event.client.message_type = _X11.XInternAtom(connection, b"WM_PROTOCOLS", 0)
-    event.client.format = 32
-    event.client.data[0] = _X11.XInternAtom(connection, b"WM_DELETE_WINDOW", 0)
-    event.client.data[1] = 0  # CurrentTime
-    _X11.XSendEvent(connection, window, 0, 0, ctypes.byref(event))
-    _X11.XFlush(connection)
-    _X11.XCloseDisplay(connection)
+    x11 = xlib()
+    with connection(display) as server:
+        event = _Event()
+        event.client.type = 33  # ClientMessage
+        event.client.window = window
+        event.client.message_type = x11.XInternAtom(server, b"WM_PROTOCOLS", 0)
+        event.client.format = 32
+        event.client.data[0] = x11.XInternAtom(server, b"WM_DELETE_WINDOW", 0)
+        event.client.data[1] = 0  # CurrentTime
+        x11.XSendEvent(server, window, 0, 0, ctypes.byref(event))
+        x11.XFlush(server)
 
 
 def grab_window(display, window):
     """The window's pixels, read straight from the server. Unlike a screenshot tool, this grabs no server and
     waits for no event, so it never holds up a program that is still making its window."""
-    connection = _connect(display)
-    try:
+    x11 = xlib()
+    with connection(display) as server:
         attributes = _WindowAttributes()
-        if not _X11.XGetWindowAttributes(connection, window, ctypes.byref(attributes)):
+        if not x11.XGetWindowAttributes(server, window, ctypes.byref(attributes)):
             raise RuntimeError(f"window {window} is gone")
         width, height = attributes.width, attributes.height
         all_planes = ctypes.c_ulong(-1).value
-        image = _X11.XGetImage(connection, window, 0, 0, width, height, all_planes, 2)  # ZPixmap
+        image = x11.XGetImage(server, window, 0, 0, width, height, all_planes, 2)  # ZPixmap
         if not image:
             raise RuntimeError(f"window {window} cannot be read (not shown?)")
         got = image.contents
@@ -226,10 +232,8 @@ def grab_window(display, window):
             stride = got.bytes_per_line
             raw = ctypes.string_at(got.data, stride * height)
         finally:
-            _X11.XFree(got.data)
-            _X11.XFree(image)
-    finally:
-        _X11.XCloseDisplay(connection)
+            x11.XFree(got.data)
+            x11.XFree(image)
     pixels = bytearray(width * height * 3)
     for y in range(height):
         row = raw[y * stride : y * stride + width * 4]
