@@ -3,7 +3,8 @@
 // it from SDL's queue to the next present. PRESENT_COUNT_FILE and WAKE_COUNT_FILE are rewritten with their counts
 // as they change; MOVE_DELAYS_FILE gets a line for every present that follows a move: the microseconds from the
 // program taking the first move before it to the start of that frame's drawing (its SDL_RenderClear), and to the
-// present itself.
+// present itself. FIRST_PRESENT_FILE gets the moment that the first present returned, in microseconds of the
+// monotonic clock, which is the clock that the benchmark reads just before it starts the program.
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -29,11 +30,17 @@ int openNamed(const char* variable, int flags) {
 long long moveTaken = -1;    // when the first move since the last present left SDL's queue
 long long drawStarted = -1;  // when the frame after it began to be drawn
 
-void writeCount(int file, long long count) {
+void writeNumber(int file, long long number) {
     if (file < 0) return;
     char text[32];
-    const int length = std::snprintf(text, sizeof text, "%lld\n", count);
+    const int length = std::snprintf(text, sizeof text, "%lld\n", number);
     if (pwrite(file, text, static_cast<size_t>(length), 0) < 0) return;
+}
+
+void noteFirstPresent(long long presented) {
+    const int file = openNamed("FIRST_PRESENT_FILE", O_TRUNC);
+    writeNumber(file, presented);
+    if (file >= 0) close(file);
 }
 
 int noted(int got, const SDL_Event* event) {
@@ -44,7 +51,7 @@ int noted(int got, const SDL_Event* event) {
 int woke(int got, const SDL_Event* event) {
     static const int wakes = openNamed("WAKE_COUNT_FILE", O_TRUNC);
     static long long count = 0;
-    writeCount(wakes, ++count);
+    writeNumber(wakes, ++count);
     return noted(got, event);
 }
 
@@ -82,9 +89,10 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
     static const int delays = openNamed("MOVE_DELAYS_FILE", O_APPEND);
     static long long count = 0;
     present(renderer);
-    writeCount(counts, ++count);
+    const long long presented = microsecondsNow();
+    if (count == 0) noteFirstPresent(presented);
+    writeNumber(counts, ++count);
     if (delays >= 0 && moveTaken >= 0) {
-        const long long presented = microsecondsNow();
         char text[48];
         const int length =
             std::snprintf(text, sizeof text, "%lld %lld\n", (drawStarted >= 0 ? drawStarted : presented) - moveTaken,

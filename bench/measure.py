@@ -44,15 +44,16 @@ def rss_mb(pid):
 
 
 class Counted(desktop.Window):
-    """A program started with the frame probe preloaded: it counts the frames presented and the loop's wakes, and
-    times each mouse move from the moment the program takes it to the next present."""
+    """A program started with the frame probe preloaded: it counts the frames presented and the loop's wakes, times
+    each mouse move from the moment the program takes it to the next present, and notes when it first presented."""
 
     def __init__(self, display, command, log, probe, work):
         self.count_file = tempfile.mktemp(dir=work, suffix=".presents")
         self.wakes_file = tempfile.mktemp(dir=work, suffix=".wakes")
         self.delays_file = tempfile.mktemp(dir=work, suffix=".delays")
+        self.first_present_file = tempfile.mktemp(dir=work, suffix=".first")
         env = dict(display.env, LD_PRELOAD=probe, PRESENT_COUNT_FILE=self.count_file, WAKE_COUNT_FILE=self.wakes_file,
-                   MOVE_DELAYS_FILE=self.delays_file)
+                   MOVE_DELAYS_FILE=self.delays_file, FIRST_PRESENT_FILE=self.first_present_file)
         super().__init__(display, command, log, env=env)
 
     @staticmethod
@@ -78,20 +79,27 @@ class Counted(desktop.Window):
         except FileNotFoundError:
             return []
 
-
-def first_picture(window):
-    """Seconds from the start to the first screenshot of the window that is not one flat colour."""
-    window.find()
-    while True:
+    def first_present(self):
+        """The moment, in seconds of the monotonic clock, that the program's first present returned; None before."""
         try:
-            shot = window.screenshot()
-        except RuntimeError:
-            continue  # SDL is making the window anew
-        now = time.monotonic()
-        if len(set(shot.pixels[i : i + 3] for i in range(0, len(shot.pixels), 3 * 997))) > 1:
-            return now - window.started
-        if time.monotonic() - window.started > 30:
-            raise TimeoutError("no picture within 30 s")
+            with open(self.first_present_file) as file:
+                text = file.read()
+        except FileNotFoundError:
+            return None
+        return int(text) / 1e6 if text.endswith("\n") else None  # a line the probe has not finished is not read
+
+
+def launch_time(window, timeout=30):
+    """Seconds from just before the program was started to its first present, as the probe noted it inside the
+    program. Nothing watches the window meanwhile, so nothing competes with the program that is timed."""
+    while (presented := window.first_present()) is None:
+        if window.process.poll() is not None:
+            raise RuntimeError(f"the program ended with {window.process.returncode} before its first present")
+        if time.monotonic() - window.started > timeout:
+            raise TimeoutError(f"no present within {timeout} s")
+        time.sleep(0.01)
+    window.find()  # to close it as a window manager would
+    return presented - window.started
 
 
 def at_rest(window, seconds):
@@ -181,8 +189,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", required=True)
     parser.add_argument("--seconds", type=float, default=10)
-    parser.add_argument("--launches", type=int, default=5)
+    parser.add_argument("--launches", type=int, default=9, help="launches of each program, at least 9")
     options = parser.parse_args()
+    if options.launches < 9:
+        parser.error("--launches takes 9 or more, so that a median stands for a launch")
     build = os.path.abspath(options.build)
     game = os.path.join(build, "quobbly")
     bare = os.path.join(build, "bench", "bare_window")
@@ -204,12 +214,12 @@ def main():
     bare_command = [bare, splash, SCREEN]
 
     with desktop.VirtualDisplay() as display:
-        # Launch to first picture, alternating the two programs so that neither has the warmer caches.
+        # Launch to first present, alternating the two programs so that neither has the warmer caches.
         launch = {"game": [], "bare": []}
         for _ in range(options.launches):
             for name, command in (("game", game_command()), ("bare", bare_command)):
                 window = Counted(display, command, log, probe, work)
-                launch[name].append(first_picture(window))
+                launch[name].append(launch_time(window))
                 window.close()
         game_launch, bare_launch = statistics.median(launch["game"]), statistics.median(launch["bare"])
 
@@ -275,8 +285,10 @@ def main():
             row(what, f"{got['wakes']} wakes, {got['frames']} frames computed in {got['seconds']} s", target,
                 check(got))
 
-    row("launch to first picture", f"{game_launch * 1000:.0f} ms vs bare {bare_launch * 1000:.0f} ms = "
-        f"{game_launch / bare_launch:.2f}x", "<= 1.3x bare", game_launch <= 1.3 * bare_launch)
+    row("launch: process start to first present", f"median {game_launch * 1000:.0f} ms (fastest "
+        f"{min(launch['game']) * 1000:.0f}) vs bare median {bare_launch * 1000:.0f} ms (fastest "
+        f"{min(launch['bare']) * 1000:.0f}) = {game_launch / bare_launch:.2f}x, {options.launches} launches each",
+        "median <= 1.3x bare", game_launch <= 1.3 * bare_launch)
     row("still board, six lives", rest(board), "no frame; <= 0.1% of a core",
         board["frames"] == 0 and board["cpu"] <= 0.1)
     row("still board, five lives", rest(counting), "no frame; a wake a second",
