@@ -27,6 +27,8 @@ void Pacer::catchUp(Clock::time_point now) {
 }
 
 void Pacer::changed() {
+    // A picture already owed (the first one, while the window was being made) is drawn at once, not a frame later.
+    if (due && *due <= caughtUp) return;
     plan();
     const engine::Time gameNow = engine.now();
     const auto nextFrame = caughtUp + (engine::frameTime(engine::lastFrameBy(gameNow) + 1) - gameNow);

@@ -30,7 +30,8 @@ public:
     bool woke(Clock::time_point now);
     // Before input reaches the game at `now`, so that it lands at the right moment of the game's time.
     void catchUp(Clock::time_point now);
-    // Input, caught up with, changed the game: its picture is drawn at the next display frame.
+    // Input, caught up with, changed the game: its picture is drawn at the next display frame, or at once when a
+    // wake was due by then.
     void changed();
 
 private:

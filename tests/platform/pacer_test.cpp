@@ -1,5 +1,6 @@
 // The window loop's time, as the host paces it: a still board at rest waits for input alone, a countdown wakes
-// it once a second, and a wake long after its moment is the machine asleep, which the game sees as a suspend.
+// it once a second, the first picture shows as soon as the window is there, and a wake long after its moment is
+// the machine asleep, which the game sees as a suspend.
 #include "platform/pacer.h"
 #include "support/level_player.h"
 
@@ -59,6 +60,20 @@ TEST(Pacer, InputAfterALongRestLetsTheTimePassAndShowsAtTheNextFrame) {
     EXPECT_LE(*paced.pacer.wake() - touched, 34ms) << "within a frame's length";
     EXPECT_EQ(paced.sleeps, 0) << "nothing was due: a long rest is no sleep";
     EXPECT_TRUE(paced.player.shows("images/Bear1on.png"));
+}
+
+// The window is made a while after the game has started, and its own first events come with it: the picture owed
+// since the start shows at once, not at the display frame after.
+TEST(Pacer, TheFirstPictureShowsAsSoonAsTheWindowIsMadeThoughItsEventsComeWithIt) {
+    Player player;  // the splash fades in from the start
+    const Clock::time_point started = Clock::time_point{} + 1000s;
+    platform::Pacer pacer{player.engine(), started, [](Clock::duration) {}};
+    const Clock::time_point windowMade = started + 110ms;  // between two display frames
+    pacer.catchUp(windowMade);
+    pacer.changed();
+    ASSERT_TRUE(pacer.wake().has_value());
+    EXPECT_LE(*pacer.wake(), windowMade);
+    EXPECT_TRUE(pacer.woke(windowMade));
 }
 
 // The chain's links animate, so a frame is due while it is held: the loop that wakes 2 s late only lets the time
