@@ -12,7 +12,11 @@ constexpr int oneShotChannel = 0;
 constexpr int channelCount = 16;
 }  // namespace
 
-SdlAudio::SdlAudio(const engine::Assets& assets) : assets(assets) {
+SdlAudio::SdlAudio(const engine::Assets& assets) : assets(assets) {}
+
+void SdlAudio::openDevice() {
+    if (tried) return;
+    tried = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "quobbly: no audio device (%s); playing on in silence\n", SDL_GetError());
         return;
@@ -37,8 +41,13 @@ SdlAudio::~SdlAudio() {
     Mix_Quit();
 }
 
+bool SdlAudio::ready() {
+    openDevice();
+    return open;
+}
+
 Mix_Chunk* SdlAudio::chunk(const std::string& file) {
-    if (!open) return nullptr;
+    if (!ready()) return nullptr;
     const auto found = chunks.find(file);
     if (found != chunks.end()) return found->second;
     Mix_Chunk* loaded = Mix_LoadWAV(assets.path(file).string().c_str());

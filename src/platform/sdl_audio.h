@@ -1,5 +1,6 @@
 // Sound through SDL_mixer at 22050 Hz. Each file is decoded once and kept; channel 0 is the one-shot player, on
-// which a new short sound replaces the one playing. With no audio device the game plays on in silence.
+// which a new short sound replaces the one playing. The device opens once the host has shown its first picture, or
+// sooner if a sound is wanted first; with no audio device the game plays on in silence.
 #pragma once
 
 #include "engine/assets.h"
@@ -26,13 +27,18 @@ public:
     void stop(engine::Playback playback) override;
     void playShort(const std::string& file) override;
 
+    // Opens the device, the first time only. Where there is no sound card this tries one sound system after
+    // another, which is why the first picture does not wait for it.
+    void openDevice();
     void pauseAll();
     void resumeAll();
 
 private:
+    bool ready();
     Mix_Chunk* chunk(const std::string& file);
 
     const engine::Assets& assets;
+    bool tried = false;
     bool open = false;
     std::map<std::string, Mix_Chunk*> chunks;
     std::map<std::string, int> handles;

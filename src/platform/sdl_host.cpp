@@ -195,10 +195,6 @@ int SdlHost::run(engine::Engine& engine, const std::filesystem::path& font,
         std::fprintf(stderr, "quobbly: cannot open a window: %s\n", SDL_GetError());
         return 1;
     }
-    if (SDL_Surface* icon = IMG_Load(assets.path("icon@2x.png").string().c_str())) {
-        SDL_SetWindowIcon(window, icon);
-        SDL_FreeSurface(icon);
-    }
     const bool doubled = std::min(width / canvas.width, height / canvas.height) >= 2;
     screen = std::make_unique<SdlScreen>(window, canvas, assets, font, doubled);
     if (!screen->ready()) return 1;
@@ -212,6 +208,7 @@ int SdlHost::run(engine::Engine& engine, const std::filesystem::path& font,
                     resume(engine);
                 }};
     bool repaint = true;
+    bool firstPicture = true;
     while (running) {
         SDL_Event event;
         if (waitForEvent(event, pacer.wake())) {
@@ -227,8 +224,21 @@ int SdlHost::run(engine::Engine& engine, const std::filesystem::path& font,
         showPendingAlert();
         screen->show(engine.frame(), repaint);
         repaint = false;
+        if (firstPicture) {
+            firstPicture = false;
+            afterFirstPicture();
+        }
     }
     return 0;
+}
+
+// What a player would rather not wait for before seeing the game: the window's icon, and the sound device.
+void SdlHost::afterFirstPicture() {
+    if (SDL_Surface* icon = IMG_Load(assets.path("icon@2x.png").string().c_str())) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+    if (sound) sound->openDevice();
 }
 
 }  // namespace platform

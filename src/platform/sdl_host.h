@@ -58,6 +58,7 @@ private:
     void suspend(engine::Engine& engine);
     void resume(engine::Engine& engine);
     void showPendingAlert();
+    void afterFirstPicture();
 
     HostOptions options;
     engine::Assets assets;
